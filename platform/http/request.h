@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/automation/object.h"
+#include "platform/http/fetch.h"
+
+namespace qpx::http {
+
+/// The request object, "Microsoft.XMLHTTP". It can be opened and sent any number of times.
+class Request : public Object {
+public:
+    const TypeInfo& type() const override;
+
+    /// Starts afresh. An address that begins with "/" lies on the page's server, and one without a scheme is http.
+    /// Every request waits for its reply, whatever `asynchronous` says.
+    void Open(const std::string& method, const std::string& address, std::optional<bool> asynchronous = {});
+    void setRequestHeader(const std::string& name, const std::string& value);
+    /// An array goes as its bytes, an XML document as its text, and any other value as UTF-8 text.
+    void send(const std::optional<Variant>& body = {});
+
+    std::int32_t status() const;
+    std::string responseText() const;
+    /// A new document at every read. It has no nodes when the reply is not well-formed XML.
+    ObjectPtr responseXML() const;
+
+private:
+    Message& opened();
+    const Reply& received() const;
+
+    std::optional<Message> message_;
+    std::optional<Reply> reply_;
+};
+
+} // namespace qpx::http
