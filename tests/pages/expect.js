@@ -1,0 +1,29 @@
+// The checks that page tests share. A check that fails throws, which ends the host with status 1.
+
+function expectTrue(condition, what) {
+    if (!condition)
+        throw new Error(`Expected ${what || "a condition to hold"}`);
+}
+
+// Compares plain values, and arrays and records of them.
+function expectEqual(actual, expected, what) {
+    const show = value => JSON.stringify(value, (key, part) => {
+        if (part === undefined)
+            return "(undefined)";
+        return typeof part === "function" ? "(object)" : part;
+    });
+    if (actual !== expected && (typeof actual === "function" || show(actual) !== show(expected)))
+        throw new Error(`${what ? what + ": " : ""}expected ${show(expected)} but got ${show(actual)}`);
+}
+
+// Returns the error, which must have this number.
+function expectError(number, action) {
+    try {
+        action();
+    } catch (error) {
+        if (error.number !== number)
+            throw new Error(`Expected error ${number} but got ${error.number}: ${error.message}`);
+        return error;
+    }
+    throw new Error(`Expected error ${number} but there was none`);
+}

@@ -1,0 +1,36 @@
+#include "platform/forms/application.h"
+#include "platform/runtime/classes.h"
+#include "platform/system/profile.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+/// Gives every test a profile of its own and the platform's own classes, whatever the test before it did.
+class FreshPlatform : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        folder_ = std::filesystem::temp_directory_path() / "qpx-test-XXXXXX";
+        if (!::mkdtemp(folder_.data()))
+            throw std::runtime_error("Cannot make a profile in " + folder_);
+        qpx::system::useProfile(folder_);
+        qpx::runtime::registerPlatformClasses();
+    }
+
+    void OnTestEnd(const ::testing::TestInfo&) override { std::filesystem::remove_all(folder_); }
+
+    std::string folder_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleMock(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshPlatform);
+    const qpx::forms::Application application(qpx::forms::Display::Headless);
+    return RUN_ALL_TESTS();
+}
