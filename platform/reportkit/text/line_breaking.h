@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/reportkit/text/rich_text.h"
+
+// Text is measured once, in twips and by the fonts' design metrics, so its lines break alike on every device.
+
+namespace qpx::reportkit {
+
+/// The distance from one line of this font to the next.
+Twips lineHeightOf(const forms::Font& font);
+
+/// One line of a plain text, in bytes. It includes neither the line break nor the blanks at which it wrapped.
+struct LineSpan {
+    std::uint32_t begin = 0;
+    std::uint32_t end = 0;
+
+    bool operator==(const LineSpan&) const = default;
+};
+
+class Typeface;
+
+/// Breaks at each "\n" and, given a width, between words. Only a word that is wider than a line is broken itself.
+std::vector<LineSpan> breakLines(std::string_view text, const Typeface& typeface, std::optional<Twips> width);
+
+/// A stretch of a line, with no tab or line break in it.
+struct PlacedRun {
+    Twips left = 0;
+    std::string text;
+    CharacterStyle style;
+
+    bool operator==(const PlacedRun&) const = default;
+};
+
+/// Lengths are from the top left corner of the text's box.
+struct RichLine {
+    Twips top = 0;
+    Twips height = 0;
+    /// From the line's top down to its baseline.
+    Twips ascent = 0;
+    std::vector<PlacedRun> runs;
+    /// Where the line begins: a paragraph, and a byte of its text.
+    std::uint32_t paragraph = 0;
+    std::uint32_t begin = 0;
+
+    Twips bottom() const { return top + height; }
+    bool operator==(const RichLine&) const = default;
+};
+
+std::vector<RichLine> breakLines(const RichText& text, Twips width);
+
+} // namespace qpx::reportkit
