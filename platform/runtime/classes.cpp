@@ -2,7 +2,10 @@
 
 #include "platform/automation/classes.h"
 #include "platform/automation/collection.h"
+#include "platform/security/encrypt.h"
+#include "platform/system/file_system_object.h"
 #include "platform/system/shared_library.h"
+#include "platform/system/shell.h"
 
 #include <set>
 
@@ -11,6 +14,9 @@ namespace qpx::runtime {
 void registerPlatformClasses()
 {
     registerClass<Collection>("VBA.Collection");
+    registerClass<security::Encrypt>("Corvanta.QPXSecurity.Encrypt");
+    registerClass<system::FileSystemObject>("Scripting.FileSystemObject");
+    registerClass<system::Shell>("WScript.Shell");
 }
 
 void loadClassLibrary(const std::filesystem::path& file)

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/automation/object.h"
+
+namespace qpx::system {
+
+/// The file-system object, "Scripting.FileSystemObject". It takes the paths that nativePath understands.
+class FileSystemObject : public Object {
+public:
+    const TypeInfo& type() const override;
+
+    bool FileExists(const std::string& path) const;
+    bool FolderExists(const std::string& path) const;
+    /// An entry of that name is the file-already-exists error, and a missing parent the path-not-found error.
+    void CreateFolder(const std::string& path);
+};
+
+} // namespace qpx::system
