@@ -5,14 +5,11 @@ function expectTrue(condition, what) {
         throw new Error(`Expected ${what || "a condition to hold"}`);
 }
 
-// Compares plain values, and arrays and records of them.
+// Compares plain values, and arrays and records of them. A component must be the very same object.
 function expectEqual(actual, expected, what) {
-    const show = value => JSON.stringify(value, (key, part) => {
-        if (part === undefined)
-            return "(undefined)";
-        return typeof part === "function" ? "(object)" : part;
-    });
-    if (actual !== expected && (typeof actual === "function" || show(actual) !== show(expected)))
+    const show = value => JSON.stringify(value, (key, part) => (part === undefined ? "(undefined)" : part));
+    const byIdentity = actual instanceof ActiveXObject || typeof actual === "function";
+    if (actual !== expected && (byIdentity || show(actual) !== show(expected)))
         throw new Error(`${what ? what + ": " : ""}expected ${show(expected)} but got ${show(actual)}`);
 }
 

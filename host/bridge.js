@@ -1,0 +1,131 @@
+// The script's half of the border to native code. The file's value is the set of functions that script.cpp calls.
+
+(function (global) {
+    "use strict";
+
+    const unspecifiedError = -2147467259;
+    const memberNotFound = 438;
+    const defaultMember = "";
+
+    global.ActiveXObject = function ActiveXObject(progId) {
+        return host.createObject(progId);
+    };
+
+    const isNative = value => value instanceof ActiveXObject;
+
+    // Dresses a native handle up as the object that it holds.
+    function wrap(handle) {
+        const indexable = handle.needsCall(defaultMember);
+        const label = () => `[object ${handle.className()}]`;
+        const primitive = () => (handle.has(defaultMember) && !indexable ? handle.read(defaultMember, []) : label());
+        const ownMembers = {
+            __proto__: null,
+            __handle: handle,
+            attachEvent: (event, handler) => handle.attachEvent(event, handler),
+            valueOf: primitive,
+            toString: () => String(primitive()),
+            toJSON: label,
+        };
+
+        const target = Object.setPrototypeOf(indexable ? () => {} : {}, ActiveXObject.prototype);
+        handle.proxy = new Proxy(target, {
+            get(_, name) {
+                // The language probes for these by itself.
+                if (typeof name === "symbol" || name === "then")
+                    return undefined;
+                if (name in ownMembers)
+                    return ownMembers[name];
+                return handle.needsCall(name) ? (...args) => handle.read(name, args) : handle.read(name, []);
+            },
+            set(_, name, value) {
+                handle.write(name, value);
+                return true;
+            },
+            has: (_, name) => typeof name === "string" && handle.has(name),
+            apply: (_, self, args) => handle.read(defaultMember, args),
+        });
+        return handle.proxy;
+    }
+
+    // The object's own spelling of a name that a component gives in any letter case.
+    function spelling(object, name) {
+        if (name in object)
+            return name;
+        const wanted = name.toLowerCase();
+        for (let owner = object; owner !== null; owner = Object.getPrototypeOf(owner)) {
+            const found = Object.getOwnPropertyNames(owner).find(key => key.toLowerCase() === wanted);
+            if (found !== undefined)
+                return found;
+        }
+        const error = new Error("Object doesn't support this property or method");
+        error.number = memberNotFound;
+        throw error;
+    }
+
+    function readMember(object, name, ...args) {
+        if (name === defaultMember && typeof object === "function")
+            return object(...args);
+        const member = object[spelling(object, name || (args.length > 0 ? "item" : "value"))];
+        if (typeof member === "function" && !isNative(member))
+            return member.apply(object, args);
+        if (args.length === 0)
+            return member;
+        if (isNative(member))
+            return member.__handle.read(defaultMember, args);
+        return Array.isArray(member) ? args.reduce((array, index) => array[index], member) : readMember(member, defaultMember, ...args);
+    }
+
+    function writeMember(object, name, ...args) {
+        const value = args.pop();
+        const path = [spelling(object, name || "value"), ...args];
+        const last = path.pop();
+        path.reduce((owner, key) => owner[key], object)[last] = value;
+    }
+
+    function errorFields(thrown) {
+        const error = thrown instanceof Object && !isNative(thrown) ? thrown : {};
+        return {
+            number: error.number || unspecifiedError,
+            source: error.source || "Page script",
+            description: error.description || error.message || String(thrown),
+        };
+    }
+
+    // "file:line: error number: description", and below it the rest of the page's own stack.
+    function describeThrown(thrown, fallbackPlace) {
+        const places = [];
+        if (thrown instanceof Error) {
+            const frames = thrown instanceof SyntaxError ? [`${thrown.fileName}:${thrown.lineNumber}`] : [];
+            for (const frame of frames.concat(String(thrown.stack).split("\n"))) {
+                const place = /file:(?:\/\/)?(.*:\d+)$/.exec(frame);
+                if (place && !frame.includes("qrc:") && !places.includes(decodeURI(place[1])))
+                    places.push(decodeURI(place[1]));
+            }
+        }
+        const { number, description } = errorFields(thrown);
+        const heading = `${places.shift() || fallbackPlace || "page"}: error ${number}: ${description}`;
+        return [heading, ...places.map(place => `    from ${place}`)].join("\n");
+    }
+
+    function attempt(action, ...args) {
+        try {
+            return { result: action(...args) };
+        } catch (thrown) {
+            return { thrown };
+        }
+    }
+
+    return {
+        attempt,
+        describeThrown,
+        errorFields,
+        readMember,
+        wrap,
+        writeMember,
+        keys: Object.keys,
+        makeBytes: buffer => new Uint8Array(buffer),
+        bufferOf: value => (value instanceof Uint8Array ? new Uint8Array(value).buffer : undefined),
+        makeDate: (year, month, day, hour, minute, second) => new Date(year, month - 1, day, hour, minute, second),
+        dateParts: date => [date.getFullYear(), date.getMonth() + 1, date.getDate(), date.getHours(), date.getMinutes(), date.getSeconds()],
+    };
+})(this);

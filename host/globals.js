@@ -1,0 +1,43 @@
+// What a page expects of a browser. These are plain script objects, so that a page can add members to them.
+
+(function (global) {
+    "use strict";
+
+    // Through its prototype the window also answers for the page's global variables and functions.
+    const window = Object.create(global);
+    const document = {};
+    const location = host.location;
+    Object.defineProperty(location, "toString", { value: () => location.href });
+
+    const navigate = target => {
+        window.navigatedTo = String(target);
+        host.navigate(window.navigatedTo);
+    };
+    for (const object of [window, document]) {
+        Object.assign(object, { window, parentWindow: window, top: window, document, location, navigate });
+        Object.defineProperty(object, "cookie", {
+            enumerable: true,
+            get: () => host.cookie,
+            set: text => { host.cookie = String(text); },
+        });
+    }
+    window.navigatedTo = "";
+    host.window = window;
+
+    const show = value => (Array.isArray(value) ? value.map(show).join(",") : String(value));
+    const log = (...values) => host.print(values.map(show).join(" "));
+
+    Object.assign(global, {
+        window,
+        document,
+        location,
+        console: { log, info: log, warn: log, error: log },
+        setTimeout: (action, delay, ...args) => host.setTimeout(() => action(...args), Number(delay) || 0),
+        clearTimeout: id => host.clearTimeout(id || 0),
+        include: path => host.include(path),
+        release: object => host.release(object),
+        ref: (value, type) => host.ref(value, type),
+        call: (object, name, ...args) => host.call(object, name, ...args),
+        put: (object, name, ...args) => host.put(object, name, ...args),
+    });
+})(this);

@@ -1,0 +1,90 @@
+#include "host/class_description.h"
+#include "host/options.h"
+#include "host/page.h"
+#include "platform/automation/classes.h"
+#include "platform/automation/text.h"
+#include "platform/forms/application.h"
+#include "platform/http/page.h"
+#include "platform/runtime/classes.h"
+#include "platform/system/profile.h"
+#include "platform/system/settings.h"
+
+#include <QCoreApplication>
+#include <QScopeGuard>
+
+#include <iostream>
+
+namespace qpx::host {
+
+namespace {
+
+enum ExitStatus { Success = 0, UncaughtError = 1, BadUsage = 2 };
+
+void setUpPageAddress(const Options& options)
+{
+    try {
+        if (options.url)
+            http::page().setUrl(http::Url::parse(*options.url));
+        if (options.connectTo)
+            http::page().setConnectTo(*options.connectTo);
+        for (const std::string& cookie : text::split(options.cookie.value_or(""), ";"))
+            http::page().setCookie(text::trim(cookie));
+    } catch (const Error& error) {
+        throw UsageError(error.description());
+    }
+}
+
+void loadClasses()
+{
+    const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
+    runtime::registerPlatformClasses();
+    runtime::loadClassLibraries(programFolder.parent_path() / "lib/qpx");
+    for (const std::string& library : system::settings().libraries)
+        runtime::loadClassLibrary(library);
+}
+
+ExitStatus runPage(const Options& options)
+{
+    const auto page = Page::open();
+    const auto closing = qScopeGuard([&] { page->close(); });
+    page->include(*options.page);
+    page->finishTimeouts();
+    return page->script().failed() ? UncaughtError : Success;
+}
+
+ExitStatus run(const Options& options)
+{
+    if (options.page && !std::filesystem::is_regular_file(*options.page))
+        throw UsageError("there is no page " + *options.page);
+    if (options.profile)
+        system::useProfile(*options.profile);
+    setUpPageAddress(options);
+
+    const forms::Application application(options.headless || options.describe ? forms::Display::Headless
+                                                                              : forms::Display::Screen);
+    loadClasses();
+    if (options.page)
+        return runPage(options);
+
+    std::cout << describeAsJson(createObject(*options.describe)->type());
+    return Success;
+}
+
+} // namespace
+
+} // namespace qpx::host
+
+int main(int argc, char** argv)
+{
+    using namespace qpx::host;
+    try {
+        return run(Options::parse({argv + 1, argv + argc}));
+    } catch (const UsageError& error) {
+        std::cerr << "qpx-host: " << error.what() << '\n' << usage;
+        return BadUsage;
+    } catch (...) {
+        const auto error = qpx::Error::current();
+        std::cerr << "qpx-host: error " << error.number() << ": " << error.description() << '\n';
+        return UncaughtError;
+    }
+}

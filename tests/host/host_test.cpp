@@ -1,0 +1,80 @@
+#include "tests/support/page.h"
+#include "tests/support/paths.h"
+#include "tests/support/profile.h"
+
+#include <gmock/gmock.h>
+
+namespace qpx::test {
+namespace {
+
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+
+Finished runHost(std::vector<std::string> arguments)
+{
+    arguments.insert(arguments.begin(), {buildPath("bin/qpx-host"), "--profile", profilePath("")});
+    return runProgram(arguments);
+}
+
+TEST(Host, CarriesValuesObjectsAndErrorsBothWays)
+{
+    EXPECT_TRUE(pagePasses("host/values.js"));
+}
+
+TEST(Host, StandsInForTheBrowserAndEndsWithTheLastTimeout)
+{
+    const Finished run =
+        runPage("host/browser.js", {"--url", "https://clinic.example:8443/app", "--cookie", "a=1; b=2"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_THAT(run.output, EndsWith("first\nsecond\nthird 1,2\n"));
+}
+
+TEST(Host, PrintsAnUncaughtErrorWithItsPlace)
+{
+    const struct {
+        const char* script;
+        const char* printed;
+    } cases[] = {
+        {"\nnew ActiveXObject('No.Such');", "page.js:2: error 429: ActiveX component can't create object"},
+        {"setTimeout(() => {\n\nmissing();\n});", "page.js:3: error -2147467259: missing is not defined"},
+        {"\n\n\nthrow 'plain';", "page.js:4: error -2147467259: plain"},
+        {"\nvar = ;", "page.js:2: error -2147467259: "},
+        {"include('other.js');", "other.js:2: error -2147467259: from the other file"},
+        {"include('none.js');", "page.js:1: error 53: "},
+    };
+    writeProfileFile("other.js", "\nthrow new Error('from the other file');");
+    for (const auto& c : cases) {
+        writeProfileFile("page.js", c.script);
+        const Finished run = runHost({"--headless", profilePath("page.js")});
+        EXPECT_EQ(run.status, 1) << c.script;
+        EXPECT_THAT(run.output, HasSubstr(c.printed));
+    }
+}
+
+TEST(Host, RefusesBadUsageAndDamagedSettings)
+{
+    const std::string page = sourcePath("tests/pages/expect.js");
+    const std::vector<std::string> badUsage[] = {{},           {"--url"},   {"--fast", page},
+                                                 {page, page}, {"none.js"}, {"--url", "ftp://a/", page}};
+    for (const auto& arguments : badUsage)
+        EXPECT_EQ(runHost(arguments).status, 2) << ::testing::PrintToString(arguments);
+
+    writeProfileFile("settings.json", "{");
+    const Finished run = runHost({"--headless", page});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.output, HasSubstr("settings.json is damaged"));
+}
+
+TEST(Host, DescribesAClassAsJson)
+{
+    Finished run = runHost({"--describe", "VBA.Collection"});
+    std::erase_if(run.output, [](char character) { return character == ' ' || character == '\n'; });
+    EXPECT_THAT(run.output,
+                HasSubstr(R"({"dispid":1610809345,"kind":"method","name":"Add","params":[)"
+                          R"({"byRef":false,"name":"Item","optional":false,"type":"Variant"},)"
+                          R"({"byRef":false,"name":"Key","optional":true,"type":"String"}],"result":null})"));
+    EXPECT_EQ(runHost({"--describe", "No.Such"}).status, 1);
+}
+
+} // namespace
+} // namespace qpx::test

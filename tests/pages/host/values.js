@@ -1,0 +1,50 @@
+include("../expect.js");
+
+const list = new ActiveXObject("vba.collection");
+const own = { Name: "own" };
+const cases = [
+    [7, "Long"], [3e9, "Double"], [0.5, "Double"], ["Zoë 😀\0.", "String"], [true, "Boolean"], [null, "Null"],
+    [new Date(1931, 6, 9, 16, 20, 5), "Date"], [[1, ["a", undefined]], "Variant()"], [new Uint8Array([0, 255]), "Byte()"],
+    [list, "Collection"], [own, "Object"],
+];
+for (const [value, type] of cases) {
+    const held = new ActiveXObject("VBA.Collection");
+    held.ADD(value);
+    expectEqual(call(held, "Item", 1).type, type);
+    expectEqual(held(1), value, type);
+    release(held);
+    expectError(91, () => held.Count);
+}
+expectTrue(ref(own).value === own, "a script object to come back as itself");
+expectEqual(Array.from(ref(new Uint8Array([1, 2, 3]).subarray(1)).value), [2, 3]);
+
+expectEqual([ref().type, ref(7, "Integer").type, ref(null, "Nothing").type], ["Empty", "Integer", "Nothing"]);
+expectEqual([ref("1.23456", "Currency").value, ref(null, "Nothing").value, ref(2) + 1], [1.2346, null, 3]);
+expectEqual(ref(new Date(1931, 6, 9, 16, 20), "String").value, "7/9/1931 4:20:00 PM");
+
+const error = expectError(438, () => list.Missing);
+expectEqual(error.description, "Object doesn't support this property or method");
+expectTrue(error instanceof Error && error.source !== "", "an Error with a source");
+expectError(449, () => list.Add(undefined));
+expectError(450, () => { list.Count = 1; });
+expectError(429, () => new ActiveXObject("No.Such"));
+const cycle = [];
+cycle.push(cycle);
+expectError(7, () => list.Add(cycle));
+
+// Components reach script objects by name, in any letter case.
+const counter = {
+    total: 1,
+    sizes: [10, 20],
+    add(amount) { return this.total += amount; },
+    fail() { throw Object.assign(new Error("refused"), { number: 1234 }); },
+};
+put(counter, "TOTAL", 5);
+expectEqual([call(counter, "Add", 2).value, call(counter, "Sizes", 1).value], [7, 20]);
+expectEqual(expectError(1234, () => call(counter, "Fail")).description, "refused");
+expectError(438, () => call(counter, "Subtract"));
+
+// Objects keep their identity, and survive, while the collector works.
+for (let i = 0; i < 20000; ++i)
+    list.Add(i % 2 ? ref(i) : new ActiveXObject("VBA.Collection"));
+expectTrue(list(1) === list.Item(1) && list(19999).Count === 0 && list(20000) === 19999, "the items to be intact");
