@@ -29,6 +29,9 @@ class FreshPlatform : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv)
 {
+    // No test sees the printers of the machine that it runs on.
+    ::setenv("CUPS_SERVER", "/nonexistent/cups.sock", 1);
+
     ::testing::InitGoogleMock(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshPlatform);
     const qpx::forms::Application application(qpx::forms::Display::Headless);
