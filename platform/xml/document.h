@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/files.h"
 #include "platform/xml/element.h"
 
 namespace qpx::xml {
@@ -33,7 +34,7 @@ public:
     const std::string& parseError() const { return parseError_; }
 
     /// Replaces the file atomically with the document, in UTF-8.
-    void save(std::string_view path) const;
+    void save(std::string_view path, system::FileAccess access = system::FileAccess::Ordinary) const;
 
     /// A null pointer while there is none.
     ElementPtr documentElement() const;

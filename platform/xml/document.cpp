@@ -1,0 +1,134 @@
+#include "platform/xml/document.h"
+
+#include "platform/automation/text.h"
+#include "platform/system/files.h"
+#include "platform/xml/internal/encoding.h"
+#include "platform/xml/internal/prepare.h"
+#include "platform/xml/internal/stored_text.h"
+#include "platform/xml/internal/tree.h"
+
+#include <libxml/parserInternals.h>
+
+namespace qpx::xml {
+namespace {
+
+// HUGE lifts the limit on one value's length. NOENT only resolves "&amp;" and its kin early, as no DOCTYPE gets here.
+constexpr int parserOptions = XML_PARSE_HUGE | XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_COMPACT;
+
+using Parser = std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)>;
+
+/// The parser takes a copy of the text, so the prepared one is gone before the tree grows.
+Parser parserFor(std::string_view text)
+{
+    const std::string prepared = prepareForParser(text);
+    if (prepared.empty())
+        throw xmlError("There is no document element.");
+    if (prepared.size() > Document::maxTextBytes)
+        throw xmlError("The document is too large.");
+    Parser parser(xmlCreateMemoryParserCtxt(prepared.data(), static_cast<int>(prepared.size())), xmlFreeParserCtxt);
+    if (!parser)
+        throw Error(ErrorCode::OutOfMemory);
+    return parser;
+}
+
+/// Builds in the given document rather than in a new one, because its detached nodes still refer to it.
+void parseInto(xmlDoc* document, std::string_view text)
+{
+    const Parser parser = parserFor(text);
+    xmlDictReference(document->dict);
+    xmlDictFree(std::exchange(parser->dict, document->dict));
+    xmlCtxtUseOptions(parser.get(), parserOptions);
+    parser->loadsubset |= XML_SKIP_IDS;
+    parser->myDoc = document;
+    parser->sax->startDocument = nullptr;
+
+    std::array<char, 200> firstError{};
+    parser->_private = &firstError;
+    parser->sax->serror = [](void* context, auto* error) {
+        auto& message = *static_cast<decltype(firstError)*>(static_cast<xmlParserCtxt*>(context)->_private);
+        if (!message.front() && error->level >= XML_ERR_ERROR && error->code != XML_WAR_NS_URI)
+            view(reinterpret_cast<const xmlChar*>(error->message)).copy(message.data(), message.size() - 1);
+    };
+
+    const bool wellFormed = xmlParseDocument(parser.get()) == 0;
+    if (firstError.front() || !wellFormed)
+        throw xmlError("The text is not well-formed: " + text::trim(text::replaceAll(firstError.data(), "\n", " ")));
+}
+
+} // namespace
+
+Document::Document() : Node(newDocument(), nullptr) {}
+
+DocumentPtr Document::parse(std::string_view text)
+{
+    auto document = create();
+    document->loadXML(text);
+    return document;
+}
+
+bool Document::loadXML(std::string_view text)
+{
+    xmlNode* const top = Tree::of(*this);
+    Tree::detachChildren(top);
+    try {
+        if (const auto declaration = takeDeclaration(text)) {
+            const std::string name(declarationName);
+            Tree::append(top, xmlNewDocPI(top->doc, chars(name), chars(toStored(declaration->content))));
+        }
+        parseInto(top->doc, text);
+    } catch (const Error& error) {
+        return fail(error.description());
+    }
+    parseError_.clear();
+    return true;
+}
+
+bool Document::loadBytes(std::string_view bytes)
+{
+    try {
+        std::string buffer;
+        return loadXML(decodeBytes(bytes, buffer));
+    } catch (const Error& error) {
+        return fail(error.description());
+    }
+}
+
+bool Document::load(std::string_view path)
+{
+    try {
+        return loadBytes(system::readFile(system::nativePath(path)));
+    } catch (const Error& error) {
+        return fail(error.description());
+    }
+}
+
+bool Document::fail(std::string reason)
+{
+    Tree::detachChildren(Tree::of(*this));
+    parseError_ = std::move(reason);
+    return false;
+}
+
+void Document::save(std::string_view path, system::FileAccess access) const
+{
+    if (!documentElement())
+        throw xmlError("A document without an element cannot be saved.");
+    system::replaceFile(system::nativePath(path), xml() + "\r\n", access);
+}
+
+ElementPtr Document::documentElement() const
+{
+    return Tree::wrapElement(xmlDocGetRootElement(Tree::of(*this)->doc));
+}
+
+ElementPtr Document::createElement(std::string_view name)
+{
+    return Tree::wrapElement(xmlNewDocNode(Tree::of(*this)->doc, nullptr, chars(checkedName(name)), nullptr));
+}
+
+NodePtr Document::createTextNode(std::string_view text)
+{
+    return Tree::wrap(newText(Tree::of(*this)->doc, text));
+}
+
+} // namespace qpx::xml

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qpx::xml {
+
+/// Rewrites a document's text, from behind its declaration, so that a conforming parser keeps every character of its
+/// values and sees no indentation. A DOCTYPE, and text that passes a limit, are an error before the parser meets them.
+std::string prepareForParser(std::string_view text);
+
+} // namespace qpx::xml
