@@ -20,6 +20,7 @@ class Element;
 namespace qpx::data {
 
 class Recordset;
+struct Row;
 struct Table;
 
 using RecordsetPtr = std::shared_ptr<Recordset>;
@@ -73,7 +74,7 @@ public:
     std::size_t currentRow() const;
     /// A row beyond the last is the end.
     void moveTo(std::size_t row);
-    /// Without rows, these two leave the cursor where it is.
+    /// These two are no error in a recordset without rows.
     void MoveFirst();
     void MoveLast();
     void MoveNext();
@@ -107,6 +108,8 @@ public:
 
 private:
     void open(Table table);
+    Row& current() const;
+    Row& editable();
     void requireOpen() const;
     void requireUpdatable() const;
     std::size_t checked(std::size_t column) const;

@@ -135,9 +135,11 @@ const TypeInfo& Document::type() const
             .method("loadXML", [](Document& self, Text text) { return self.loadXML(text); }, {"xml"})
             .method("load", [](Document& self, Text path) { return self.load(path); }, {"source"})
             .method("save", [](Document& self, Text path) { self.save(path); }, {"destination"})
-            .get("parseError", [](Document& self) -> ObjectPtr { return std::make_shared<ParseError>(self.parseError_); })
+            .get("parseError",
+                 [](Document& self) -> ObjectPtr { return std::make_shared<ParseError>(self.parseError_); })
             // Pages set this before they load. Loading always finishes before it returns.
-            .property("async", [](Document&) { return false; }, [](Document&, bool) {});
+            .property(
+                "async", [](Document&) { return false; }, [](Document&, bool) {});
     return info;
 }
 

@@ -7,6 +7,8 @@
 namespace qpx::xml {
 namespace {
 
+void ignoreMessage(void*, const char*, ...) {}
+
 void registerPrefixes(xmlXPathContext* context, const xmlNode* element)
 {
     for (const xmlNs* space = element ? element->nsDef : nullptr; space; space = space->next) {
@@ -23,7 +25,7 @@ std::vector<xmlNode*> select(xmlNode* from, std::string_view xpath)
         throw Error(ErrorCode::OutOfMemory);
     // Without these two, libxml2 prints its complaints.
     context->error = [](void*, auto*) {};
-    xmlSetGenericErrorFunc(nullptr, [](void*, const char*, ...) {});
+    xmlSetGenericErrorFunc(nullptr, ignoreMessage);
 
     for (const xmlNode* node = from; node; node = node->parent) {
         if (node->type == XML_ELEMENT_NODE)
