@@ -2,10 +2,12 @@
 
 #include "platform/automation/classes.h"
 #include "platform/automation/collection.h"
+#include "platform/data/recordset.h"
 #include "platform/security/encrypt.h"
 #include "platform/system/file_system_object.h"
 #include "platform/system/shared_library.h"
 #include "platform/system/shell.h"
+#include "platform/xml/document.h"
 
 #include <set>
 
@@ -14,6 +16,9 @@ namespace qpx::runtime {
 void registerPlatformClasses()
 {
     registerClass<Collection>("VBA.Collection");
+    registerClass<data::Recordset>("ADODB.Recordset");
+    registerClass<xml::Document>("MSXML2.DOMDocument");
+    registerClass<xml::Document>("MSXML2.DOMDocument.6.0");
     registerClass<security::Encrypt>("Corvanta.QPXSecurity.Encrypt");
     registerClass<system::FileSystemObject>("Scripting.FileSystemObject");
     registerClass<system::Shell>("WScript.Shell");
