@@ -23,8 +23,8 @@ public:
     void run(std::string_view sub);
 
 private:
-    class Machine;
-    std::unique_ptr<Machine> machine_;
+    struct Parsed;
+    std::unique_ptr<Parsed> parsed_;
 };
 
 } // namespace qpx::reportkit::script
