@@ -3,6 +3,7 @@
 #include "platform/automation/classes.h"
 #include "platform/automation/collection.h"
 #include "platform/data/recordset.h"
+#include "platform/http/request.h"
 #include "platform/security/encrypt.h"
 #include "platform/system/file_system_object.h"
 #include "platform/system/shared_library.h"
@@ -19,6 +20,7 @@ void registerPlatformClasses()
     registerClass<data::Recordset>("ADODB.Recordset");
     registerClass<xml::Document>("MSXML2.DOMDocument");
     registerClass<xml::Document>("MSXML2.DOMDocument.6.0");
+    registerClass<http::Request>("Microsoft.XMLHTTP");
     registerClass<security::Encrypt>("Corvanta.QPXSecurity.Encrypt");
     registerClass<system::FileSystemObject>("Scripting.FileSystemObject");
     registerClass<system::Shell>("WScript.Shell");
