@@ -11,6 +11,8 @@ namespace qpx::forms {
 struct Cell {
     int row = 0;
     int col = 0;
+
+    bool operator==(const Cell&) const = default;
 };
 
 /// What a user sees of a control.
