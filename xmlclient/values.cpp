@@ -1,0 +1,185 @@
+#include "xmlclient/values.h"
+
+#include "platform/data/errors.h"
+#include "platform/data/recordset.h"
+#include "xmlclient/markers.h"
+#include "xmlclient/wire.h"
+
+#include <algorithm>
+
+namespace qpx::xmlclient {
+
+namespace {
+
+constexpr std::string_view typeAttribute = "PARAMETERTYPE";
+constexpr std::string_view rankAttribute = "DIMENSION";
+constexpr std::string_view arrayType = "Array()";
+
+constexpr struct {
+    std::string_view lower, upper;
+} boundAttributes[] = {{"DIM1LB", "DIM1UB"}, {"DIM2LB", "DIM2UB"}, {"DIM3LB", "DIM3UB"}};
+
+bool isSupportedRank(std::int64_t rank)
+{
+    return rank >= 1 && rank <= std::ssize(boundAttributes);
+}
+
+/// How far apart the positions of two neighbouring indexes of a dimension lie. Dimensions count from 1.
+std::size_t strideOf(const Array& array, std::size_t dimension)
+{
+    std::size_t stride = 1;
+    for (std::size_t inner = 0; inner + 1 < dimension; ++inner)
+        stride *= array.bounds()[inner].count();
+    return stride;
+}
+
+/// Writes the first `rank` dimensions from `position` on, the last of them outermost.
+void writeElements(xml::Element& group, const Array& array, std::size_t rank, std::size_t position)
+{
+    const std::size_t stride = strideOf(array, rank);
+    for (std::int64_t i = 0; i < array.bounds()[rank - 1].count(); ++i, position += stride) {
+        const auto child = group.appendElement(tag::arrayData);
+        if (rank == 1)
+            writeValue(*child, array.at(position));
+        else
+            writeElements(*child, array, rank - 1, position);
+    }
+}
+
+void writeArray(xml::Element& element, const Array& array)
+{
+    if (!isSupportedRank(std::ssize(array.bounds())))
+        return;
+    element.setAttribute(rankAttribute, std::to_string(array.rank()));
+    for (std::size_t i = 0; i < array.rank(); ++i) {
+        element.setAttribute(boundAttributes[i].lower, std::to_string(array.bounds()[i].lower));
+        element.setAttribute(boundAttributes[i].upper, std::to_string(array.bounds()[i].upper));
+    }
+    writeElements(element, array, array.rank(), 0);
+}
+
+/// Only the root element travels: a declaration or a comment before it would otherwise go in its place.
+void writeDocument(xml::Element& element, const std::string& text)
+{
+    element.appendChild(xml::Document::parse(text)->documentElement());
+}
+
+Variant readRecordset(const xml::Element& element)
+{
+    const auto children = element.childNodes();
+    if (children.size() != 1)
+        return {};
+    const auto root = std::dynamic_pointer_cast<xml::Element>(children.front());
+    if (!root)
+        throw data::dataError(data::DataError::Failed, "The value is not a recordset.");
+    return data::Recordset::fromXml(*root);
+}
+
+Variant readDocument(const xml::Element& element)
+{
+    const auto document = xml::Document::create();
+    document->appendChild(element.firstChild());
+    return document;
+}
+
+/// The server writes date text, and we write serial numbers. Numbers are tried first: as date text, "2.5" is a time.
+Date readDate(const Variant& text)
+{
+    return isNumeric(text) ? Date::fromSerial(toDouble(text)) : toDate(text);
+}
+
+Variant readScalar(const xml::Element& element, Variant::Type type)
+{
+    switch (type) {
+    case Variant::Type::Empty:
+    case Variant::Type::Object:
+    case Variant::Type::Array: return {};
+    case Variant::Type::Null: return Null();
+    case Variant::Type::Date: return readDate(element.text());
+    default: return convert(element.text(), type);
+    }
+}
+
+std::int32_t numberIn(const xml::Element& element, std::string_view attribute)
+{
+    const auto text = element.attribute(attribute);
+    return text ? toLong(*text) : 0;
+}
+
+} // namespace
+
+void writeValue(xml::Element& element, const Variant& value)
+{
+    const std::string typeName = value.isArray() ? std::string(arrayType) : value.typeName();
+    element.setAttribute(typeAttribute, typeName);
+    if (typeName == "Recordset")
+        writeDocument(element, objectAs<data::Recordset>(value)->toXml());
+    else if (typeName == "DOMDocument")
+        writeDocument(element, objectAs<xml::Document>(value)->xml());
+    else if (value.isArray())
+        writeArray(element, value.array());
+    else if (const Date* date = value.getIf<Date>())
+        element.setText(toString(date->serial));
+    else if (!value.isNull() && !value.isNothing() && !isNone(value))
+        element.setText(toString(value));
+}
+
+std::string typeNameIn(const xml::Element& element)
+{
+    return element.attribute(typeAttribute).value_or("");
+}
+
+Variant ValueReader::read(const xml::Element& element)
+{
+    const std::string typeName = typeNameIn(element);
+    if (typeName == "Variant")
+        return element.text();
+    if (typeName == "Nothing")
+        return Variant::nothing();
+    if (typeName == "QPXNone")
+        return std::make_shared<QPXNone>();
+    if (typeName == "Recordset")
+        return readRecordset(element);
+    if (typeName == "DOMDocument")
+        return readDocument(element);
+    if (typeName == arrayType)
+        return readArray(element);
+    return readScalar(element, subtypeNamed(typeName).value_or(Variant::Type::Empty));
+}
+
+Variant ValueReader::readArray(const xml::Element& element)
+{
+    const std::int32_t rank = numberIn(element, rankAttribute);
+    if (!isSupportedRank(rank))
+        return {};
+
+    std::vector<Bounds> bounds;
+    double elements = 1;
+    for (const auto& names : std::span(boundAttributes).first(rank)) {
+        bounds.push_back({numberIn(element, names.lower), numberIn(element, names.upper)});
+        elements *= static_cast<double>(std::max<std::int64_t>(bounds.back().count(), 1));
+    }
+    if (elements > elementsLeft_)
+        throw Error(ErrorCode::OutOfMemory);
+    elementsLeft_ -= elements;
+
+    Array array = Array::withBounds(std::move(bounds));
+    fill(array, array.rank(), 0, element);
+    return array;
+}
+
+/// The counterpart of writeElements. An index without a child stays Empty, and surplus children are ignored.
+void ValueReader::fill(Array& array, std::size_t rank, std::size_t position, const xml::Element& group)
+{
+    const auto children = group.childElements();
+    const std::int64_t count = std::min<std::int64_t>(array.bounds()[rank - 1].count(), std::ssize(children));
+    const std::size_t stride = strideOf(array, rank);
+    for (std::int64_t i = 0; i < count; ++i, position += stride) {
+        if (rank == 1)
+            array.set(position, read(*children[i]));
+        else
+            fill(array, rank - 1, position, *children[i]);
+    }
+}
+
+} // namespace qpx::xmlclient

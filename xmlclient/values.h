@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/xml/element.h"
+
+// How one value stands in an element: its type name in PARAMETERTYPE, and content that depends on the type.
+
+namespace qpx::xmlclient {
+
+/// Fills an empty element with the value.
+void writeValue(xml::Element& element, const Variant& value);
+
+/// The element's PARAMETERTYPE, or "".
+std::string typeNameIn(const xml::Element& element);
+
+/// Reads the values of one reply.
+class ValueReader {
+public:
+    /// A value of unknown type is Empty. An XML document is moved out of the element.
+    Variant read(const xml::Element& element);
+
+private:
+    Variant readArray(const xml::Element& element);
+    void fill(Array& array, std::size_t rank, std::size_t position, const xml::Element& group);
+
+    /// Bounds cost the sender a few bytes and us the whole array, so all the arrays of a reply share one limit.
+    double elementsLeft_ = Array::maxElements;
+};
+
+} // namespace qpx::xmlclient
