@@ -1,0 +1,52 @@
+// Calls the stand-in server with every kind of value. The page's cookie decides whether the calls go encrypted.
+include("../expect.js");
+
+const diagnostics = "StandIn.Diagnostics";
+const exec = new ActiveXObject("QPXXMLClient.QPXExecute");
+exec.Document = document;
+exec.XMLRequest = new ActiveXObject("Microsoft.XMLHTTP");
+const echo = value => call(exec, "QPXEXEC", diagnostics, "Echo", value);
+
+for (const [value, type] of [
+    [" <Müller & Sons>\r\n\t", "String"], ["", "String"], [-70000, "Long"], [-12, "Integer"], [true, "Boolean"],
+    [200, "Byte"], [0.125, "Decimal"], [6.5e30, "Double"], [1.5, "Single"], [18.25, "Currency"],
+    [new Date(1961, 6, 9, 16, 20, 5), "Date"], [null, "Null"], [undefined, "Empty"], [null, "Nothing"],
+]) {
+    const back = echo(ref(value, type));
+    expectEqual([back.type, back.value], [type, value]);
+}
+expectEqual(exec.m_bUseEncryption, document.cookie.includes("KDQRZ=1"));
+expectEqual(echo(undefined).type, "QPXNone");
+expectEqual(echo([1, "two", [null, 4.5]]).value, [1, "two", [null, 4.5]]);
+expectEqual(Array.from(exec.QPXEXECByteArray(diagnostics, "Echo", new Uint8Array([0, 7, 255]))), [0, 7, 255]);
+expectEqual(exec.QPXEXECAsync(diagnostics, "Echo", 1), undefined);
+
+const fields = new ActiveXObject("MSXML2.DOMDocument");
+fields.loadXML('<fields><field name="SSN"/></fields>');
+expectEqual(echo(fields).value.xml, fields.xml);
+
+// A recordset goes back with its pending changes, and an argument that held one refers to the reply's.
+const visits = exec.QPXEXEC(diagnostics, "Visits");
+visits.Fields("Fee").Value = 90;
+visits.AddNew();
+visits.Fields("Patient").Value = "Nakamura, Ren";
+const mine = ref(visits);
+const other = ref(fields);
+exec.QPXEXEC(diagnostics, "Swap", mine, other);
+expectEqual([mine.type, other.type, other.value.RecordCount], ["DOMDocument", "Recordset", 4]);
+expectEqual(["Patient", "Seen", "Fee", "Paid"].map(name => other.value.Fields(name).Value),
+            ["Ortega, Inés", new Date(2024, 2, 11, 9, 15), 90, true]);
+expectEqual(other.value.Fields("Fee").OriginalValue, 85.5);
+
+const first = ref(7, "Integer");
+const second = ref("");
+exec.QPXEXEC(diagnostics, "Swap", first, second);
+expectEqual([first.value, second.value, second.type], ["", 7, "Integer"]);
+
+const error = expectError(1205, () => exec.QPXEXEC(diagnostics, "Fail", 1205, "The chart is locked"));
+expectEqual([error.source, error.description], [diagnostics, "Server Error: The chart is locked"]);
+
+document.cookie = "session=expired";
+const refused = exec.QPXEXEC(diagnostics, "Swap", first, second);
+expectEqual([refused.EOF, refused.BOF, refused.RecordCount, second.value], [true, true, 0, 7]);
+expectEqual(window.navigatedTo, "/TarskPractice/security/login.asp");

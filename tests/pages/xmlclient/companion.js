@@ -1,0 +1,2 @@
+new ActiveXObject("QPXXMLClient.QPXExecute").StartDOVAR('main server" "--extra\\');
+throw new Error("The host is still running");
