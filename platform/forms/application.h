@@ -16,6 +16,9 @@ public:
     explicit Application(Display display);
     ~Application();
 
+    /// That of the process's application.
+    static Display display();
+
 private:
     struct Toolkit;
     std::unique_ptr<Toolkit> toolkit_;

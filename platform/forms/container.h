@@ -33,7 +33,7 @@ public:
     void setKeyPreview(bool preview) { keyPreview_ = preview; }
 
 protected:
-    using Control::Control;
+    explicit Container(std::unique_ptr<Peer> peer);
 
     void appearanceChanged() override;
     virtual void childResized(Control&) {}
@@ -49,6 +49,9 @@ private:
 class Frame : public Container {
 public:
     explicit Frame(const std::string& caption = {});
+
+protected:
+    void appearanceChanged() override;
 };
 
 } // namespace qpx::forms

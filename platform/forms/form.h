@@ -25,6 +25,8 @@ public:
     Event<> Unload;
 
 protected:
+    void resized() override;
+
     /// A form that serves as one of the standard dialogs says which, and acts on the dialog handler's answer.
     virtual DialogKind dialogKind() const { return DialogKind::Form; }
     virtual void takeAnswer(const std::string&) {}

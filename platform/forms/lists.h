@@ -22,7 +22,7 @@ public:
     /// The chosen entry, or the empty text.
     std::string text() const;
 
-    /// The choice has changed, by the user or through setListIndex.
+    /// The user has picked an entry, or setListIndex has changed the choice.
     Event<> Click;
 
 protected:
@@ -53,6 +53,7 @@ private:
 class ListBox : public ListControl {
 public:
     ListBox();
+    ~ListBox() override;
 
     Event<> DblClick;
 

@@ -12,6 +12,8 @@ std::int16_t buttonCode(Qt::MouseButtons buttons);
 
 /// The `KeyCode` argument for one of Qt's keys, or 0 if it has none.
 std::int16_t keyCode(int key, Qt::KeyboardModifiers modifiers);
+/// The other way round, for the keys that type no visible character.
+int qtKey(std::int16_t keyCode);
 
 /// An unknown code is the invalid-property-value error.
 Qt::CursorShape toCursorShape(Pointer pointer);

@@ -2,6 +2,7 @@
 
 #include "platform/forms/control.h"
 
+#include <QPointer>
 #include <QWidget>
 
 // Building a control on a widget of one's own:
@@ -18,6 +19,8 @@ namespace qpx::forms {
 
 struct Peer {
     std::unique_ptr<QWidget> widget;
+    /// For the outermost control: the widget of the control inside it that last got GotFocus.
+    QPointer<QWidget> focusHolder;
 };
 
 template <std::derived_from<QWidget> Widget, typename... Arguments>

@@ -1,0 +1,102 @@
+#include "platform/forms/dialogs.h"
+
+#include "platform/automation/text.h"
+#include "platform/forms/qt/conversions.h"
+#include "platform/forms/qt/modal.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <iostream>
+
+namespace qpx::forms {
+
+namespace {
+
+constexpr auto saveTitle = "Save As";
+
+QMessageBox::Icon toQtIcon(Icon icon)
+{
+    switch (icon) {
+    case Icon::Critical: return QMessageBox::Critical;
+    case Icon::Exclamation: return QMessageBox::Warning;
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+/// Returns whether the first button, which is the default one, was pressed. Escape presses the last.
+bool runMessageBox(const std::string& message, const std::string& title, Icon icon, const QStringList& captions)
+{
+    QMessageBox box(toQtIcon(icon), toQString(title), toQString(text::replaceAll(message, "\r\n", "\n")));
+    box.setTextFormat(Qt::PlainText);
+    QList<QPushButton*> buttons;
+    for (const QString& caption : captions)
+        buttons.append(box.addButton(caption, buttons.empty() ? QMessageBox::AcceptRole : QMessageBox::RejectRole));
+    box.setDefaultButton(buttons.front());
+    box.setEscapeButton(buttons.back());
+
+    const auto press = [&](const std::string& caption) {
+        for (QPushButton* button : buttons) {
+            if (button->text().remove('&').compare(toQString(caption).remove('&'), Qt::CaseInsensitive) == 0)
+                return button->click();
+        }
+        throw Error(ErrorCode::InvalidCall, "The message \"" + message + "\" has no button \"" + caption + "\"");
+    };
+    const auto pressDefault = [&] {
+        std::cout << '[' << title << "] " << message << std::endl;
+        buttons.front()->click();
+    };
+    runModal(box, {DialogKind::Message, title, message}, {.answer = press, .unanswered = pressDefault});
+    return box.clickedButton() == buttons.front();
+}
+
+/// "Text (*.txt)|*.txt" holds descriptions and patterns in turn. Qt wants the pattern in brackets at the end.
+QStringList nameFilters(const std::string& filter)
+{
+    const QStringList pieces = toQString(filter).split('|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < pieces.size(); i += 2)
+        filters.append(pieces[i].section(" (", 0, 0) + " (" + QString(pieces[i + 1]).replace(';', ' ') + ")");
+    return filters;
+}
+
+bool hasExtension(const std::string& path)
+{
+    const auto last = path.find_last_of("./\\");
+    return last != std::string::npos && path[last] == '.';
+}
+
+} // namespace
+
+void showMessage(const std::string& text, const std::string& title, Icon icon)
+{
+    runMessageBox(text, title, icon, {"OK"});
+}
+
+bool askYesNo(const std::string& text, const std::string& title)
+{
+    return runMessageBox(text, title, Icon::None, {"&Yes", "&No"});
+}
+
+std::optional<std::string> askSaveFileName(const std::string& filter, const std::string& defaultExtension)
+{
+    QFileDialog dialog(nullptr, saveTitle);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(nameFilters(filter));
+    dialog.setDefaultSuffix(toQString(defaultExtension));
+
+    // An answer may be a path on drive c:, which the dialog itself would not find.
+    std::optional<std::string> answered;
+    const auto takeAnswer = [&](const std::string& path) {
+        if (!path.empty())
+            answered = hasExtension(path) ? path : path + defaultExtension;
+    };
+    if (runModal(dialog, {DialogKind::Save, saveTitle, filter}, {.answer = takeAnswer}))
+        return dialog.selectedFiles().value(0).toStdString();
+    return answered;
+}
+
+} // namespace qpx::forms
