@@ -12,3 +12,6 @@ pkg_check_modules(Sane REQUIRED IMPORTED_TARGET sane-backends)
 
 # Qt's "signals", "slots" and "emit" macros would take those words away from us.
 add_compile_definitions(QT_NO_KEYWORDS)
+
+# We use Qt's test library only to send input. Its definitions name the build folder, which would defeat ccache.
+set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS "")

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QProxyStyle>
+#include <QWidget>
 
 #include <clocale>
 
@@ -28,10 +30,23 @@ public:
     }
 };
 
-/// The offscreen plugin complains each time that it is asked for something that only a screen could do.
+/// Fusion, with lists that drop down below their boxes.
+class Style : public QProxyStyle {
+public:
+    Style() : QProxyStyle("Fusion") {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* result) const override
+    {
+        return hint == SH_ComboBox_Popup ? 0 : QProxyStyle::styleHint(hint, option, widget, result);
+    }
+};
+
+/// The offscreen plugin complains each time that it is asked for something that only a screen could do, and
+/// Qt misses the desktop session.
 void dropOffscreenComplaints(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (!message.startsWith("This plugin does not support"))
+    if (!message.startsWith("This plugin does not support") && !message.contains("XDG_RUNTIME_DIR"))
         defaultMessageHandler(type, context, message);
 }
 
@@ -46,7 +61,7 @@ void useOwnLook()
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, role, toQColor(Color::ButtonShadow));
 
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new Style);
     QApplication::setPalette(palette);
     QApplication::setFont(toQFont({.size = 9}));
 }

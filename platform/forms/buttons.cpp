@@ -17,19 +17,6 @@ protected:
     void nextCheckState() override { setCheckState(checkState() == Qt::Unchecked ? Qt::Checked : Qt::Unchecked); }
 };
 
-class OptionWidget : public QRadioButton {
-public:
-    /// Whether the button was chosen before the latest click.
-    bool wasChosen = false;
-
-protected:
-    void nextCheckState() override
-    {
-        wasChosen = isChecked();
-        setChecked(true);
-    }
-};
-
 void raiseClick(ButtonBase& button)
 {
     button.guarded([&] { button.Click(); });
@@ -67,11 +54,10 @@ void Button::setPicture(const Picture& picture)
     widget.setIconSize(toQImage(picture).size());
 }
 
-OptionButton::OptionButton(const std::string& caption) : ButtonBase(makePeer<OptionWidget>(), caption)
+OptionButton::OptionButton(const std::string& caption) : ButtonBase(makePeer<QRadioButton>(), caption)
 {
-    auto& widget = widgetOf<OptionWidget>(*this);
-    QObject::connect(&widget, &QRadioButton::clicked, [this, &widget] {
-        if (!widget.wasChosen)
+    QObject::connect(&widgetOf<QRadioButton>(*this), &QRadioButton::toggled, [this](bool chosen) {
+        if (chosen)
             raiseClick(*this);
     });
 }
@@ -85,7 +71,10 @@ void OptionButton::choose()
 {
     if (value())
         return;
-    widgetOf<QRadioButton>(*this).setChecked(true);
+    {
+        const QSignalBlocker notByTheUser(widgetOf(*this));
+        widgetOf<QRadioButton>(*this).setChecked(true);
+    }
     Click();
 }
 

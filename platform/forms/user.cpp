@@ -168,7 +168,8 @@ QString textOfKey(QKeyCombination keys)
 
 void clickItem(QAbstractItemView& view, const QModelIndex& index)
 {
-    view.scrollTo(index);
+    // Near an edge, the list would scroll on under the pointer.
+    view.scrollTo(index, QAbstractItemView::PositionAtCenter);
     Mouse(*view.viewport()).click((view.visualRect(index) & view.viewport()->rect()).center());
 }
 
