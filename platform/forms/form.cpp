@@ -75,6 +75,15 @@ void Form::showModal()
               .answer = [this](const std::string& answer) { takeAnswer(answer); }});
 }
 
+void Form::awaitUser()
+{
+    const auto alive = keepAlive();
+    bool dealtWith = true;
+    guarded([&] { dealtWith = answerInUsersPlace(widgetOf<QDialog>(*this), {dialogKind(), caption()}, {}); });
+    if (dealtWith)
+        guarded([this] { unload(); });
+}
+
 void Form::hide()
 {
     widgetOf(*this).hide();

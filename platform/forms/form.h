@@ -27,6 +27,10 @@ public:
 protected:
     void resized() override;
 
+    /// For a form whose Activate handler itself waits for the user: asks the dialog handler now, as showModal would
+    /// after that handler, and unloads the form unless it is left to a person.
+    void awaitUser();
+
     /// A form that serves as one of the standard dialogs says which, and acts on the dialog handler's answer.
     virtual DialogKind dialogKind() const { return DialogKind::Form; }
     virtual void takeAnswer(const std::string&) {}

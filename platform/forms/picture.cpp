@@ -33,6 +33,13 @@ PicturePtr Picture::fromBytes(Bytes encoded)
     return std::make_shared<Picture>(std::make_unique<Pixels>(Pixels{std::move(image)}), std::move(encoded));
 }
 
+PicturePtr Picture::fromGreys(int width, int height, const Bytes& greys)
+{
+    if (width <= 0 || height <= 0 || std::ssize(greys) != std::int64_t{width} * height)
+        throw Error(ErrorCode::InvalidPicture);
+    return toPicture(QImage(greys.data(), width, height, width, QImage::Format_Grayscale8).copy());
+}
+
 PicturePtr Picture::load(std::string_view path)
 {
     if (path.empty())

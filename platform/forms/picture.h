@@ -18,6 +18,8 @@ public:
 
     /// From the content of a picture file. Anything else is the invalid-picture error.
     static PicturePtr fromBytes(Bytes encoded);
+    /// From a byte for each pixel, row by row from the top, 0 being black.
+    static PicturePtr fromGreys(int width, int height, const Bytes& greys);
     /// From a path as components and pages write it. The empty path gives no picture.
     static PicturePtr load(std::string_view path);
 

@@ -45,7 +45,13 @@ private:
     QPointer<QWidget> below_;
 };
 
-/// Returns whether the dialog is dealt with, as opposed to being left to a person.
+} // namespace
+
+DialogHandler setDialogHandler(DialogHandler handler)
+{
+    return std::exchange(dialogHandler, std::move(handler));
+}
+
 bool answerInUsersPlace(QDialog& widget, const Dialog& dialog, const ModalSteps& steps)
 {
     // A copy, since the handler may replace itself.
@@ -64,13 +70,6 @@ bool answerInUsersPlace(QDialog& widget, const Dialog& dialog, const ModalSteps&
     if (steps.unanswered)
         steps.unanswered();
     return true;
-}
-
-} // namespace
-
-DialogHandler setDialogHandler(DialogHandler handler)
-{
-    return std::exchange(dialogHandler, std::move(handler));
 }
 
 bool runModal(QDialog& widget, const Dialog& dialog, const ModalSteps& steps)

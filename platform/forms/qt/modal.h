@@ -16,6 +16,9 @@ struct ModalSteps {
     std::function<void()> unanswered;
 };
 
+/// Asks the dialog handler. Returns whether the dialog is dealt with, as opposed to being left to a person.
+bool answerInUsersPlace(QDialog& widget, const Dialog& dialog, const ModalSteps& steps);
+
 /// Use this in place of QDialog::exec, which would hang when headless. Returns whether the dialog was accepted.
 bool runModal(QDialog& widget, const Dialog& dialog, const ModalSteps& steps);
 
