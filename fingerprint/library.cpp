@@ -1,0 +1,7 @@
+#include "fingerprint/client.h"
+#include "platform/automation/classes.h"
+
+void qpxRegisterClasses()
+{
+    qpx::registerClass<qpx::fingerprint::IClient>("QPXFingerPrintClient.IClient");
+}
