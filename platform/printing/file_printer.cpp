@@ -1,0 +1,63 @@
+#include "platform/automation/error.h"
+#include "platform/printing/device.h"
+#include "platform/system/files.h"
+#include "platform/system/profile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+
+namespace qpx::printing {
+namespace {
+
+/// Takes the next job number by making its PDF file, which only one process can do.
+std::filesystem::path claimJobFile()
+{
+    const QDir spool(system::profileFolder() / "spool");
+    spool.mkpath(".");
+
+    qint64 number = 0;
+    for (const QString& name : spool.entryList(QDir::Files, QDir::Unsorted))
+        number = std::max<qint64>(number, name.section('.', 0, 0).toInt());
+
+    for (;;) {
+        QFile file(spool.filePath(QString("%1.pdf").arg(++number, 4, 10, QChar('0'))));
+        if (file.open(QIODevice::NewOnly))
+            return file.filesystemFileName();
+        if (!file.exists())
+            throw Error(ErrorCode::FileAccess, file.errorString().toStdString());
+    }
+}
+
+class FilePrinter : public Device {
+public:
+    using Device::Device;
+
+    Margins margins(PaperSize) const override { return {}; }
+
+    void print(std::string_view pdf, PaperSize, std::int32_t copies) const override
+    {
+        const QJsonObject ticket{{"printer", QString::fromStdString(name())}, {"copies", copies}};
+        try {
+            auto file = claimJobFile();
+            system::replaceFile(file, pdf);
+            // The ticket comes last: whoever sees it may take the job.
+            system::replaceFile(file.replace_extension(".json"), QJsonDocument(ticket).toJson().toStdString());
+        } catch (const Error& error) {
+            throw Error(ErrorCode::PrinterError,
+                        "The job for \"" + name() + "\" could not be spooled: " + error.description());
+        }
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Device> openFilePrinter(std::string name)
+{
+    return std::make_unique<FilePrinter>(std::move(name));
+}
+
+} // namespace qpx::printing

@@ -1,0 +1,287 @@
+#include "platform/printing/printer.h"
+
+#include "platform/automation/describe.h"
+#include "platform/automation/text.h"
+#include "platform/printing/dialogs.h"
+#include "platform/printing/printers.h"
+#include "platform/printing/printout.h"
+
+#include <cmath>
+#include <limits>
+
+namespace qpx::printing {
+namespace {
+
+using Shape = ShapeMark::Shape;
+
+constexpr double twipsPerDeviceUnit = double{forms::twipsPerInch} / deviceUnitsPerInch;
+constexpr double twipsPerMillimetre = forms::twipsPerInch / 25.4;
+
+/// Twips to the unit, across and down, in the order of the scale modes.
+constexpr std::array<Position, 8> scales{{
+    {1, 1},
+    {1, 1},
+    {forms::twipsPerPoint, forms::twipsPerPoint},
+    {twipsPerDeviceUnit, twipsPerDeviceUnit},
+    {120, 240},
+    {forms::twipsPerInch, forms::twipsPerInch},
+    {twipsPerMillimetre, twipsPerMillimetre},
+    {10 * twipsPerMillimetre, 10 * twipsPerMillimetre},
+}};
+
+Position scaleOf(ScaleMode mode)
+{
+    return scales[static_cast<std::size_t>(mode)];
+}
+
+forms::Font standardFont()
+{
+    return {.name = "Arial"};
+}
+
+void checkValue(bool valid)
+{
+    if (!valid)
+        throw Error(ErrorCode::InvalidPropertyValue);
+}
+
+} // namespace
+
+Printer::Printer() : font_(standardFont()) {}
+
+Printer::~Printer() = default;
+
+const TypeInfo& Printer::type() const
+{
+    static const auto info = describe<Printer>("Printer")
+                                 .get("DeviceName", &Printer::DeviceName)
+                                 .property("Orientation", &Printer::orientation, &Printer::setOrientation)
+                                 .property("Copies", &Printer::Copies, &Printer::setCopies)
+                                 .property("Width", &Printer::Width, &Printer::setWidth)
+                                 .property("Height", &Printer::Height, &Printer::setHeight)
+                                 .property("ScaleMode", &Printer::scaleMode, &Printer::setScaleMode)
+                                 .property("CurrentX", &Printer::CurrentX, &Printer::setCurrentX)
+                                 .property("CurrentY", &Printer::CurrentY, &Printer::setCurrentY)
+                                 .get("Page", &Printer::Page)
+                                 .property("FontName", &Printer::FontName, &Printer::setFontName)
+                                 .property("FontSize", &Printer::FontSize, &Printer::setFontSize)
+                                 .method("Print", &Printer::Print, {"Text"})
+                                 .method("Line", &Printer::Line, {"X1", "Y1", "X2", "Y2"})
+                                 .method("Circle", &Printer::Circle, {"X", "Y", "Radius"})
+                                 .method("PaintPicture", &Printer::PaintPicture, {"Picture", "X", "Y"})
+                                 .method("NewPage", &Printer::NewPage)
+                                 .method("EndDoc", &Printer::EndDoc)
+                                 .method("KillDoc", &Printer::KillDoc);
+    return info;
+}
+
+std::string Printer::DeviceName() const
+{
+    return settings_.deviceName.empty() ? openDevice({})->name() : settings_.deviceName;
+}
+
+void Printer::select(const std::string& deviceName)
+{
+    EndDoc();
+    settings_ = setupOf(deviceName);
+    scaleMode_ = ScaleMode::Twips;
+    font_ = standardFont();
+}
+
+void Printer::followDefault()
+{
+    if (const auto name = defaultPrinterName(); name && *name != DeviceName())
+        select(*name);
+    settings_.deviceName.clear();
+}
+
+bool Printer::setUp()
+{
+    // Not settings_, which may hold the paper of the last label job.
+    auto chosen = setupOf(DeviceName());
+    if (!showSetupDialog(chosen))
+        return false;
+    setups_[chosen.deviceName] = chosen;
+    select(chosen.deviceName);
+    return true;
+}
+
+void Printer::setOrientation(Orientation orientation)
+{
+    checkValue(orientation == Orientation::Portrait || orientation == Orientation::Landscape);
+    settings_.orientation = orientation;
+}
+
+void Printer::setCopies(std::int16_t copies)
+{
+    checkValue(copies > 0);
+    settings_.copies = copies;
+}
+
+void Printer::setWidth(std::int32_t width)
+{
+    checkValue(width > 0);
+    (orientation() == Orientation::Portrait ? settings_.paper.width : settings_.paper.height) = width;
+}
+
+void Printer::setHeight(std::int32_t height)
+{
+    checkValue(height > 0);
+    (orientation() == Orientation::Portrait ? settings_.paper.height : settings_.paper.width) = height;
+}
+
+void Printer::setScaleMode(ScaleMode mode)
+{
+    checkValue(mode >= ScaleMode::User && mode <= ScaleMode::Centimetres);
+    scaleMode_ = mode;
+}
+
+float Printer::CurrentX() const
+{
+    return toSingle(x_ / scaleOf(scaleMode_).x);
+}
+
+void Printer::setCurrentX(float x)
+{
+    x_ = toPosition(x, 0).x;
+}
+
+float Printer::CurrentY() const
+{
+    return toSingle(y_ / scaleOf(scaleMode_).y);
+}
+
+void Printer::setCurrentY(float y)
+{
+    y_ = toPosition(0, y).y;
+}
+
+std::int32_t Printer::Page() const
+{
+    return printout_ ? static_cast<std::int32_t>(printout_->pageCount()) : 1;
+}
+
+void Printer::Print(const std::string& text)
+{
+    auto lines = text::split(text::replaceAll(text::replaceAll(text, "\r\n", "\n"), "\r", "\n"), "\n");
+    if (lines.empty())
+        lines.emplace_back();
+    for (const auto& line : lines)
+        printLine(line);
+}
+
+void Printer::printLine(const std::string& line)
+{
+    // Positions pass through single precision, which must not push a line that just fits on to the next page.
+    constexpr double tolerance = 0.5;
+    const double height = lineHeight(font_);
+    if (y_ > 0 && y_ + height > printout().printableSize().height + tolerance) {
+        printout().addPage();
+        y_ = 0;
+    }
+
+    Printout& document = printout();
+    if (!text::trim(line).empty())
+        document.add(TextMark{{x_, y_}, line, font_});
+    moveTo({0, y_ + height});
+}
+
+void Printer::Line(float x1, float y1, float x2, float y2)
+{
+    printout().add(ShapeMark{Shape::Line, toPosition(x1, y1), toPosition(x2, y2)});
+    moveTo(toPosition(x2, y2));
+}
+
+void Printer::Box(float x1, float y1, float x2, float y2)
+{
+    printout().add(ShapeMark{Shape::Box, toPosition(x1, y1), toPosition(x2, y2)});
+    moveTo(toPosition(x2, y2));
+}
+
+void Printer::Circle(float x, float y, float radius)
+{
+    if (radius < 0)
+        throw Error(ErrorCode::InvalidCall);
+    const Position centre = toPosition(x, y);
+    const double reach = toPosition(radius, 0).x;
+    printout().add(
+        ShapeMark{Shape::Ellipse, {centre.x - reach, centre.y - reach}, {centre.x + reach, centre.y + reach}});
+    moveTo(centre);
+}
+
+void Printer::PaintPicture(const forms::PicturePtr& picture, float x, float y)
+{
+    if (!picture)
+        throw Error(ErrorCode::InvalidPicture);
+    const Position corner = toPosition(x, y);
+    const auto [width, height] = picture->size();
+    printout().add(PictureMark{corner, {corner.x + width, corner.y + height}, picture});
+}
+
+DeviceSize Printer::deviceSize()
+{
+    const auto [width, height] = printout().printableSize();
+    return {toLong(width / twipsPerDeviceUnit), toLong(height / twipsPerDeviceUnit)};
+}
+
+void Printer::paintOnDevice(const forms::PicturePtr& picture, DeviceSize size)
+{
+    printout().add(PictureMark{{0, 0}, {size.width * twipsPerDeviceUnit, size.height * twipsPerDeviceUnit}, picture});
+}
+
+void Printer::NewPage()
+{
+    printout().addPage();
+    moveTo({0, 0});
+}
+
+void Printer::EndDoc()
+{
+    const auto ended = std::move(printout_);
+    moveTo({0, 0});
+    if (ended)
+        ended->send();
+}
+
+void Printer::KillDoc()
+{
+    printout_.reset();
+    moveTo({0, 0});
+}
+
+JobSettings Printer::setupOf(const std::string& deviceName) const
+{
+    const auto setup = setups_.find(deviceName);
+    return setup == setups_.end() ? JobSettings{.deviceName = deviceName} : setup->second;
+}
+
+Printout& Printer::printout()
+{
+    if (!printout_)
+        printout_ = std::make_unique<Printout>(settings_);
+    return *printout_;
+}
+
+Position Printer::toPosition(float x, float y) const
+{
+    const Position scale = scaleOf(scaleMode_);
+    const Position position{x * scale.x, y * scale.y};
+    constexpr double farthest = std::numeric_limits<forms::Twips>::max();
+    if (!(std::abs(position.x) <= farthest && std::abs(position.y) <= farthest))
+        throw Error(ErrorCode::Overflow);
+    return position;
+}
+
+void Printer::moveTo(Position position)
+{
+    x_ = position.x;
+    y_ = position.y;
+}
+
+const std::shared_ptr<Printer>& currentPrinter()
+{
+    static const auto printer = std::make_shared<Printer>();
+    return printer;
+}
+
+} // namespace qpx::printing
