@@ -103,7 +103,8 @@ EventInfo eventOf(const Relay& relay)
         event.parameters.push_back({.name = parameter.name, .type = parameter.type, .byRef = true});
     event.connect = [&relay](Object& self, EventHandler handler) {
         return static_cast<UserControl2&>(self).listenToGrid(
-            relay.name, [&relay, handler = std::move(handler)](Arguments arguments) { passOn(relay, arguments, handler); });
+            relay.name,
+            [&relay, handler = std::move(handler)](Arguments arguments) { passOn(relay, arguments, handler); });
     };
     return event;
 }

@@ -120,8 +120,7 @@ void Model::scrollTo(Cell topLeft)
 void Model::reveal(Cell cell)
 {
     const forms::Size room = viewport().size;
-    scrollTo({rows_.startToReveal(cell.row, room.height),
-              cols_.startToReveal(cell.col, room.width)});
+    scrollTo({rows_.startToReveal(cell.row, room.height), cols_.startToReveal(cell.col, room.width)});
 }
 
 void Model::settleScrolling()
@@ -146,8 +145,7 @@ bool Model::ColIsVisible(int col) const
 forms::Rect Model::cellBounds() const
 {
     const Block block = mergedBlock(*this, checkedCurrent(), {{0, Rows() - 1}, {0, Cols() - 1}});
-    return {ColPos(block.cols.first), RowPos(block.rows.first), cols_.length(block.cols),
-            rows_.length(block.rows)};
+    return {ColPos(block.cols.first), RowPos(block.rows.first), cols_.length(block.cols), rows_.length(block.rows)};
 }
 
 } // namespace qpx::grid

@@ -52,9 +52,8 @@ private:
         alarm_.reset();
         if (end != nearest) {
             grid.reveal(end);
-            alarm_ = system::clock().setAlarm(scrollInterval, [this] {
-                view_.grid().guarded([self = shared_from_this()] { self->follow(); });
-            });
+            alarm_ = system::clock().setAlarm(
+                scrollInterval, [this] { view_.grid().guarded([self = shared_from_this()] { self->follow(); }); });
         }
     }
 

@@ -53,9 +53,14 @@ struct Colors {
 class GridPainter {
 public:
     GridPainter(QPainter& painter, const FlexGrid& grid)
-        : painter_(painter), grid_(grid), style_(grid.style()), view_(grid.viewport()),
-          scale_(painter.device()->devicePixelRatioF()), hairline_(std::max(static_cast<int>(scale_), 1)),
-          rows_(grid.rowAxis().placements(view_.size.height)), cols_(grid.colAxis().placements(view_.size.width)),
+        : painter_(painter),
+          grid_(grid),
+          style_(grid.style()),
+          view_(grid.viewport()),
+          scale_(painter.device()->devicePixelRatioF()),
+          hairline_(std::max(static_cast<int>(scale_), 1)),
+          rows_(grid.rowAxis().placements(view_.size.height)),
+          cols_(grid.colAxis().placements(view_.size.width)),
           focused_(grid.hasFocus())
     {
         const Selection shown = widened(grid, {grid.currentCell(), grid.selectionEnd()}, sweepOf(grid));

@@ -67,6 +67,7 @@ private:
     QPixmap frozenPicture_;
 
     forms::Point pointer_;
+    Cell pressedCell_;
     Qt::MouseButtons heldButtons_;
     /// What the held button is doing.
     std::shared_ptr<Gesture> gesture_;

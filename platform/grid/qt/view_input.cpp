@@ -70,6 +70,7 @@ void View::mousePressEvent(QMouseEvent* event)
     cancelGesture();
     heldButtons_ = event->buttons() | event->button();
     pointAt(event->globalPosition().toPoint());
+    pressedCell_ = cellNearPointer();
     const bool left = event->button() == Qt::LeftButton;
     if (left && grid_.DragMode() == Dragging::Automatic) {
         gesture_ = dragControl(*this);
@@ -134,9 +135,8 @@ void View::mouseReleaseEvent(QMouseEvent* event)
 void View::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // A second click that has strayed into the next row must not confirm the row before.
-    const Cell first = cellNearPointer();
     pointAt(event->globalPosition().toPoint());
-    if (cellNearPointer() != first)
+    if (cellNearPointer() != pressedCell_)
         mousePressEvent(event);
     else
         grid_.guarded([&] { grid_.DblClick(); });
