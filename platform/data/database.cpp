@@ -74,7 +74,11 @@ FieldType sqliteColumnType(const QSqlQuery& query, int column)
     auto* const statement = *static_cast<sqlite3_stmt* const*>(query.result()->handle().constData());
     if (const char* const declared = sqlite3_column_decltype(statement, column))
         return sqliteFieldType(declared);
-    return odbcFieldType(query.record().field(column));
+    // A computed column goes by its value in the first row.
+    const int stored = sqlite3_column_type(statement, column);
+    return stored == SQLITE_INTEGER ? FieldType::Integer
+           : stored == SQLITE_FLOAT ? FieldType::Double
+                                    : FieldType::VarWChar;
 }
 
 Variant valueFrom(const QVariant& value, const Column& column)
@@ -104,7 +108,11 @@ struct Database::Session {
         database = QSqlDatabase::addDatabase(driver, "qpx" + QString::number(++count));
     }
 
-    ~Session() { QSqlDatabase::removeDatabase(QString(std::exchange(database, {}).connectionName())); }
+    ~Session()
+    {
+        const QString name = std::exchange(database, {}).connectionName();
+        QSqlDatabase::removeDatabase(name);
+    }
 
     void aimAtFile(const std::string& path)
     {

@@ -33,12 +33,14 @@ std::string takeValue(std::string_view& text)
     return value;
 }
 
-/// In braces, nothing in a value can end it.
-std::string braced(const std::string& value)
+/// A form in which nothing in the value can end it. Drivers disagree on how a "}" is written inside braces (FreeTDS
+/// ends the value at "};" even when the brace is doubled), so such a value must do without them.
+std::string enclosed(const std::string& value)
 {
-    if (value.find('\0') != npos)
-        throw dataError(DataError::BadArgument, "a connection setting holds a NUL character");
-    return value.empty() ? "" : "{" + text::replaceAll(value, "}", "}}") + "}";
+    const bool hasBrace = value.find('}') != npos;
+    if (value.find('\0') != npos || (hasBrace && (value.find(';') != npos || text::trim(value).starts_with('{'))))
+        throw dataError(DataError::BadArgument, "a name or login cannot be passed to the driver unchanged");
+    return value.empty() || hasBrace ? value : "{" + value + "}";
 }
 
 /// A data source may have any driver behind it, and some split the string at every semicolon, in braces or not.
@@ -90,8 +92,8 @@ Provider providerOf(const ConnectionString& connection)
 OdbcTarget odbcTargetOf(const ConnectionString& connection, const system::Login& login)
 {
     OdbcTarget target{.source = connection.value({"data source", "server", "dsn"}),
-                      .user = braced(login.user),
-                      .password = braced(login.password)};
+                      .user = enclosed(login.user),
+                      .password = enclosed(login.password)};
     if (target.source.empty())
         throw dataError(DataError::Failed, "no data source is named");
 
@@ -100,9 +102,9 @@ OdbcTarget odbcTargetOf(const ConnectionString& connection, const system::Login&
             refuseFurtherSettings(value);
         return target;
     }
-    target.source = "DRIVER={FreeTDS};ClientCharset=UTF-8;SERVER=" + braced(target.source);
+    target.source = "DRIVER={FreeTDS};ClientCharset=UTF-8;SERVER=" + enclosed(target.source);
     if (const std::string database = connection.value({"initial catalog", "database"}); !database.empty())
-        target.source += ";DATABASE=" + braced(database);
+        target.source += ";DATABASE=" + enclosed(database);
     return target;
 }
 
