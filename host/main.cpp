@@ -1,9 +1,12 @@
 #include "host/class_description.h"
+#include "host/furniture.h"
 #include "host/options.h"
 #include "host/page.h"
+#include "host/simulated_user.h"
 #include "platform/automation/classes.h"
 #include "platform/automation/text.h"
 #include "platform/forms/application.h"
+#include "platform/forms/dialogs.h"
 #include "platform/http/page.h"
 #include "platform/runtime/classes.h"
 #include "platform/system/profile.h"
@@ -43,12 +46,31 @@ void loadClasses()
         runtime::loadClassLibrary(library);
 }
 
+std::shared_ptr<PageWindow> openWindow(Page& page, const std::string& title)
+{
+    const auto window = std::make_shared<PageWindow>(title);
+    const ObjectPtr parts = page.script().makeRecord({
+        {"furniture", std::make_shared<Furniture>(page, window)},
+        {"user", std::make_shared<SimulatedUser>(page)},
+    });
+    page.script().defineGlobal("hostWindow", parts);
+    page.script().runFile(":/window.js");
+    window->show();
+    return window;
+}
+
 ExitStatus runPage(const Options& options)
 {
     const auto page = Page::open();
     const auto closing = qScopeGuard([&] { page->close(); });
+    const auto window = openWindow(*page, std::filesystem::path(*options.page).stem());
+    const auto nobodyAnswers = qScopeGuard([] { forms::setDialogHandler({}); });
+
     page->include(*options.page);
-    page->finishTimeouts();
+    if (options.headless)
+        page->finishTimeouts();
+    else if (!page->script().failed())
+        window->waitUntilClosed();
     return page->script().failed() ? UncaughtError : Success;
 }
 

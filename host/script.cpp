@@ -48,11 +48,13 @@ void Script::runFile(const std::filesystem::path& file)
         reportUncaught(result, placeOf(trace.value(trace.size() - 1), file));
 }
 
-void Script::runCallback(const QJSValue& function, const QJSValueList& arguments)
+QJSValue Script::runCallback(const QJSValue& function, const QJSValueList& arguments)
 {
     const QJSValue outcome = bridge_.property("attempt").call(QJSValueList{function} + arguments);
-    if (outcome.hasOwnProperty("thrown"))
-        reportUncaught(outcome.property("thrown"));
+    if (!outcome.hasOwnProperty("thrown"))
+        return outcome.property("result");
+    reportUncaught(outcome.property("thrown"));
+    return QJSValue::NullValue;
 }
 
 void Script::reportUncaught(const QJSValue& thrown, const QString& fallbackPlace)

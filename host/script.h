@@ -22,8 +22,9 @@ public:
     /// and is otherwise an uncaught error.
     void runFile(const std::filesystem::path& file);
 
-    /// Calls a function of the page from an event or a timeout. What it throws is an uncaught error.
-    void runCallback(const QJSValue& function, const QJSValueList& arguments = {});
+    /// Calls a function of the page from an event or a timeout. What it throws is an uncaught error, and
+    /// the result is then null.
+    QJSValue runCallback(const QJSValue& function, const QJSValueList& arguments = {});
 
     /// Whether an uncaught error has been printed.
     bool failed() const { return failed_; }

@@ -30,18 +30,19 @@ private:
 Qt::Alignment toQtAlignment(Alignment alignment)
 {
     switch (alignment) {
-    case Alignment::Right: return Qt::AlignRight;
-    case Alignment::Centre: return Qt::AlignHCenter;
+    case Alignment::Right: return Qt::AlignRight | Qt::AlignTop;
+    case Alignment::Centre: return Qt::AlignHCenter | Qt::AlignTop;
+    case Alignment::LeftMiddle: return Qt::AlignLeft | Qt::AlignVCenter;
     case Alignment::Left: break;
     }
-    return Qt::AlignLeft;
+    return Qt::AlignLeft | Qt::AlignTop;
 }
 
 } // namespace
 
 Label::Label(const std::string& caption, Alignment alignment) : Control(makePeer<LabelWidget>(*this))
 {
-    widgetOf<QLabel>(*this).setAlignment(toQtAlignment(alignment) | Qt::AlignTop);
+    widgetOf<QLabel>(*this).setAlignment(toQtAlignment(alignment));
     setCaption(caption);
 }
 
@@ -53,6 +54,12 @@ std::string Label::caption() const
 void Label::setCaption(const std::string& caption)
 {
     widgetOf<QLabel>(*this).setText(toQString(caption));
+}
+
+Twips Label::captionWidth() const
+{
+    const auto& widget = widgetOf<QLabel>(*this);
+    return toTwips(widget.fontMetrics().horizontalAdvance(widget.text()) + 1);
 }
 
 void Label::resized()

@@ -4,7 +4,8 @@
 
 namespace qpx::forms {
 
-enum class Alignment { Left, Right, Centre };
+/// The first three keep the text at the top.
+enum class Alignment { Left, Right, Centre, LeftMiddle };
 
 /// Plain text that wraps if there is room for a second line. Its parent shows through until it gets a back colour.
 class Label : public Control {
@@ -13,6 +14,9 @@ public:
 
     std::string caption() const;
     void setCaption(const std::string& caption);
+
+    /// The width that the caption needs on one line.
+    Twips captionWidth() const;
 
     Event<> Click;
 

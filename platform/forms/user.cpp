@@ -287,7 +287,8 @@ void wait(system::Milliseconds duration)
 
 void close()
 {
-    topmostWindow().close();
+    if (QWidget& window = topmostWindow(); window.isModal())
+        window.close();
 }
 
 void screenshot(const std::filesystem::path& file)

@@ -33,7 +33,7 @@ Reading read(const std::string& name);
 
 /// Lets events run.
 void wait(system::Milliseconds duration);
-/// Closes the topmost window as its close box would.
+/// Closes the topmost form or dialog, if there is one, as its close box would.
 void close();
 /// Writes a PNG of the topmost window.
 void screenshot(const std::filesystem::path& file);

@@ -1,8 +1,18 @@
 #include "platform/forms/window.h"
 
+#include "platform/forms/application.h"
 #include "platform/forms/qt/windows.h"
 
+#include <QScreen>
+
 namespace qpx::forms {
+
+namespace {
+
+constexpr QSize largestHeadless(4096, 4096);
+constexpr QSize roomForFrame(8, 40);
+
+} // namespace
 
 Window::Window(const std::string& caption, Size size) : Window(makePeer<WindowSurface<QWidget>>(), caption, size)
 {
@@ -31,6 +41,18 @@ void Window::show()
 {
     widgetOf(*this).show();
     activate(widgetOf(*this));
+}
+
+void Window::close()
+{
+    widgetOf(*this).close();
+}
+
+Size Window::largestSize() const
+{
+    if (Application::display() == Display::Headless)
+        return toTwips(largestHeadless);
+    return toTwips(widgetOf(*this).screen()->availableSize() - roomForFrame);
 }
 
 void Window::waitUntilClosed()

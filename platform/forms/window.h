@@ -14,8 +14,13 @@ public:
 
     /// Shows the window and makes it the active one. The focus stays off its controls until someone moves it there.
     void show();
+    /// As the close box does.
+    void close();
     /// Serves events until the window is closed.
     void waitUntilClosed();
+
+    /// The largest client area that the screen has room for.
+    Size largestSize() const;
 
 protected:
     Window(std::unique_ptr<Peer> peer, const std::string& caption, Size size);

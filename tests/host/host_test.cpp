@@ -29,6 +29,19 @@ TEST(Host, StandsInForTheBrowserAndEndsWithTheLastTimeout)
     EXPECT_THAT(run.output, EndsWith("first\nsecond\nthird 1,2\n"));
 }
 
+TEST(Host, GivesThePageAWindowAndAUser)
+{
+    const Finished run = runPage("host/window.js");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, "[window] Saved Zoë\n[window] Nobody answers\n");
+    EXPECT_TRUE(std::filesystem::exists(profilePath("window.png")));
+}
+
+TEST(Host, SharesItsWindowAmongEmbeddedControls)
+{
+    EXPECT_TRUE(pagePasses("host/embedding.js"));
+}
+
 TEST(Host, PrintsAnUncaughtErrorWithItsPlace)
 {
     const struct {
@@ -37,6 +50,7 @@ TEST(Host, PrintsAnUncaughtErrorWithItsPlace)
     } cases[] = {
         {"\nnew ActiveXObject('No.Such');", "page.js:2: error 429: ActiveX component can't create object"},
         {"setTimeout(() => {\n\nmissing();\n});", "page.js:3: error -2147467259: missing is not defined"},
+        {"user.onDialog = () => missing();\nalert('Hello');", "page.js:1: error -2147467259: missing is not defined"},
         {"\n\n\nthrow 'plain';", "page.js:4: error -2147467259: plain"},
         {"\nvar = ;", "page.js:2: error -2147467259: "},
         {"include('other.js');", "other.js:2: error -2147467259: from the other file"},

@@ -1,0 +1,7 @@
+// The demo: one window, with a menu of the components' pages.
+
+include("pages.js");
+
+window.resizeTo(1240, 780);
+furniture.menu(demo.titles(), demo.reporting(demo.open));
+demo.reporting(demo.open)(demo.titles()[0]);

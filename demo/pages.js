@@ -1,0 +1,4 @@
+// The demo's pages, in the order of its menu: one for each component.
+
+include("shell.js");
+
