@@ -2,3 +2,5 @@
 
 include("shell.js");
 
+include("xmlclient.js");
+include("fingerprint.js");

@@ -30,7 +30,6 @@ std::shared_ptr<XMLDataClient> makeCall(const std::string& className, const std:
 
 xml::DocumentPtr withoutDeclaration(xml::DocumentPtr document)
 {
-    // A saved recordset's root is named "xml" too, and is no more a reply than the declaration is.
     if (const auto first = document->firstChild(); first && first->baseName() == "xml")
         document->removeChild(first);
     return document;

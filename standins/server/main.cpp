@@ -26,6 +26,8 @@ int serve(Site& site)
                                                           .cookies = request.get_header_value("Cookie"),
                                                           .body = request.body});
         response.status = reply.status;
+        if (reply.body.empty())
+            return;
         // The library would compress a text type, which on the loopback only costs time.
         response.set_content_provider(
             reply.body.size(), reply.contentType,
