@@ -30,7 +30,7 @@ public:
     }
 };
 
-/// Fusion, with lists that drop down below their boxes.
+/// Fusion, with lists that drop down below their boxes, and check boxes as narrow as forms are laid out for.
 class Style : public QProxyStyle {
 public:
     Style() : QProxyStyle("Fusion") {}
@@ -40,11 +40,21 @@ public:
     {
         return hint == SH_ComboBox_Popup ? 0 : QProxyStyle::styleHint(hint, option, widget, result);
     }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight: return 13;
+        case PM_CheckBoxLabelSpacing: return 2;
+        default: return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
 };
 
 /// The offscreen plugin complains each time that it is asked for something that only a screen could do, and
 /// Qt misses the desktop session.
-void dropOffscreenComplaints(QtMsgType type, const QMessageLogContext& context, const QString& message)
+void dropIdleComplaints(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (!message.startsWith("This plugin does not support") && !message.contains("XDG_RUNTIME_DIR"))
         defaultMessageHandler(type, context, message);
@@ -79,10 +89,9 @@ struct Application::Toolkit {
 Application::Application(Display display)
 {
     currentDisplay = display;
-    if (display == Display::Headless) {
+    if (display == Display::Headless)
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        defaultMessageHandler = qInstallMessageHandler(dropOffscreenComplaints);
-    }
+    defaultMessageHandler = qInstallMessageHandler(dropIdleComplaints);
     QApplication::setDesktopSettingsAware(false);
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     toolkit_ = std::make_unique<Toolkit>();
