@@ -192,5 +192,10 @@ TEST_F(GridControl, TheGridMayOutliveItButItsListenersDoNot)
     EXPECT_EQ(held->call("Row"), Variant(0));
 }
 
+TEST(GridPage, LoadsSortsAndHearsAClick)
+{
+    EXPECT_TRUE(test::pagePasses("flexgrid/load_sort_click.js"));
+}
+
 } // namespace
 } // namespace qpx::flexgrid
