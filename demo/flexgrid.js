@@ -96,8 +96,9 @@
     demo.page("Grid", {
         open() {
             furniture.label("Select");
-            furniture.list("cmbSelection", ["Cells", "Rows", "Columns"], (text, mode) => (grid.SelectionMode = mode));
-            furniture.button("Merge or split", () => (grid.MergeCells = grid.MergeCells ? 0 : 3));
+            const modes = ["Cells", "Rows", "Columns"];
+            furniture.list("cmbSelection", modes, (text, mode) => (this.grid.SelectionMode = mode));
+            furniture.button("Merge or split", () => (this.grid.MergeCells = this.grid.MergeCells ? 0 : 3));
             furniture.label("Click a heading to sort; drag its edge to resize.");
 
             const grid = embed("QPXFlexGrid.UserControl2", {

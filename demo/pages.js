@@ -4,3 +4,4 @@ include("shell.js");
 
 include("xmlclient.js");
 include("fingerprint.js");
+include("flexgrid.js");

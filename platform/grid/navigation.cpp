@@ -13,6 +13,13 @@ int lastShown(const Axis& axis)
     return std::min(axis.stepped(axis.count(), -1), axis.count() - 1);
 }
 
+int selectableLine(const Axis& axis, int line)
+{
+    if (line < axis.fixed())
+        return firstShown(axis);
+    return axis.size(line) == 0 ? axis.stepped(line, 1) : line;
+}
+
 } // namespace
 
 bool hasScrollingCells(const Model& grid)
@@ -51,8 +58,7 @@ Selection widened(const Model& grid, Selection selection, Sweep sweep)
 
 Cell selectableCell(const Model& grid, Cell cell)
 {
-    return {cell.row < grid.FixedRows() ? firstShown(grid.rowAxis()) : cell.row,
-            cell.col < grid.FixedCols() ? firstShown(grid.colAxis()) : cell.col};
+    return {selectableLine(grid.rowAxis(), cell.row), selectableLine(grid.colAxis(), cell.col)};
 }
 
 Cell cellAfter(const Model& grid, Cell from, Step step)

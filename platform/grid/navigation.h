@@ -28,7 +28,7 @@ Sweep sweepOf(const Model& grid);
 Sweep sweepFrom(const Model& grid, Cell pressed);
 Selection widened(const Model& grid, Selection selection, Sweep sweep);
 
-/// A heading stands for the first scrolling cell that shows in its row or column.
+/// A heading or a hidden cell stands for the next scrolling cell that shows.
 Cell selectableCell(const Model& grid, Cell cell);
 Cell cellAfter(const Model& grid, Cell from, Step step);
 

@@ -179,9 +179,10 @@ private:
 
     void handToDesktop()
     {
-        QDrag drag(&source_);
-        drag.setMimeData(toMimeData(*data_));
-        complete(singleEffect(drag.exec(Qt::DropActions::fromInt(allowed_))));
+        // Qt deletes the drag once the other program has fetched the data, which may be after exec returns.
+        auto* drag = new QDrag(&source_);
+        drag->setMimeData(toMimeData(*data_));
+        complete(singleEffect(drag->exec(Qt::DropActions::fromInt(allowed_))));
     }
 
     void complete(std::int32_t effect) { source_.grid().OLECompleteDrag(effect); }

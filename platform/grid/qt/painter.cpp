@@ -195,6 +195,19 @@ private:
         return font;
     }
 
+    /// Text that does not fit loses its end whatever its alignment, so that an amount never loses its first digits.
+    int textFlags(Qt::Alignment alignment, const QString& text, const QRect& box) const
+    {
+        const int layout = Qt::TextDontClip | (style_.WordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
+        const QSize needed = painter_.fontMetrics().boundingRect(box, layout, text).size();
+        if (needed.width() > box.width())
+            alignment = (alignment & Qt::AlignVertical_Mask) | Qt::AlignAbsolute |
+                        (text.isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft);
+        if (style_.WordWrap && needed.height() > box.height())
+            alignment = (alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
+        return layout | alignment.toInt();
+    }
+
     void paintText(Cell cell, const QRect& inside, Color color)
     {
         const std::string& text = grid_.TextMatrix(cell.row, cell.col);
@@ -207,9 +220,8 @@ private:
         }
 
         const QRect box = inside - QMargins(dots(textMarginAcross), dots(textMarginDown), dots(textMarginAcross), 0);
-        const int flags = toQtAlignment(grid_.alignmentAt(cell), text).toInt() | Qt::TextDontClip |
-                          (style_.WordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
         const QString shown = forms::toQString(text).replace("\r\n", "\n").replace('\r', '\n');
+        const int flags = textFlags(toQtAlignment(grid_.alignmentAt(cell), text), shown, box);
         const auto draw = [&](int offset, Color ink) {
             painter_.setPen(toQColor(ink));
             painter_.drawText(box.translated(offset * hairline_, offset * hairline_), flags, shown);
@@ -218,7 +230,8 @@ private:
         painter_.save();
         painter_.setClipRect(inside, Qt::IntersectClip);
         const Lettering lettering = isFixed(cell) ? style_.TextStyleFixed : style_.TextStyle;
-        if (lettering != Lettering::Flat) {
+        // White letters would only blur into their own highlight.
+        if (lettering != Lettering::Flat && forms::toRgb(color) != forms::toRgb(Color::ButtonHighlight)) {
             const int towardsLight = lettering == Lettering::Raised || lettering == Lettering::LightlyRaised ? -1 : 1;
             if (lettering == Lettering::Raised || lettering == Lettering::Inset)
                 draw(-towardsLight, Color::ButtonShadow);

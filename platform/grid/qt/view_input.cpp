@@ -108,9 +108,10 @@ void View::mouseMoveEvent(QMouseEvent* event)
         raiseMouseEvent(grid_.MouseMove, *event, event->buttons());
 
     if (const auto gesture = gesture_) {
-        bool goesOn = false;
-        grid_.guarded([&] { goesOn = gesture->move(mouseOf(*event, event->buttons())); });
-        if (!goesOn)
+        bool goesOn = true;
+        if (!grid_.guarded([&] { goesOn = gesture->move(mouseOf(*event, event->buttons())); }))
+            cancelGesture();
+        else if (!goesOn)
             gesture_.reset();
     }
     if (!gesture_)
