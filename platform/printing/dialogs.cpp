@@ -58,7 +58,7 @@ protected:
 
     void addCaption(int row, std::string name, const std::string& caption)
     {
-        add<forms::Label>(std::move(name), {180, fieldAt(row).top + 45, 1140, 240}, caption);
+        add<forms::Label>(std::move(name), {180, fieldAt(row).top + 60, 1140, 240}, caption);
     }
 
     /// Tells the user what is wrong with the entries, if anything.

@@ -4,6 +4,7 @@
 #include "platform/automation/collection.h"
 #include "platform/data/recordset.h"
 #include "platform/http/request.h"
+#include "platform/imagekit/scanner.h"
 #include "platform/security/encrypt.h"
 #include "platform/system/file_system_object.h"
 #include "platform/system/shared_library.h"
@@ -21,6 +22,8 @@ void registerPlatformClasses()
     registerClass<xml::Document>("MSXML2.DOMDocument");
     registerClass<xml::Document>("MSXML2.DOMDocument.6.0");
     registerClass<http::Request>("Microsoft.XMLHTTP");
+    registerClass<imagekit::Raster>(imagekit::Raster::progId);
+    registerClass<imagekit::Scanner>(imagekit::Scanner::progId);
     registerClass<security::Encrypt>("Corvanta.QPXSecurity.Encrypt");
     registerClass<system::FileSystemObject>("Scripting.FileSystemObject");
     registerClass<system::Shell>("WScript.Shell");

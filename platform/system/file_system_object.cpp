@@ -28,7 +28,8 @@ const TypeInfo& FileSystemObject::type() const
     static const auto info = describe<FileSystemObject>("Scripting.FileSystemObject")
                                  .method("FileExists", &FileSystemObject::FileExists, {"FileSpec"})
                                  .method("FolderExists", &FileSystemObject::FolderExists, {"FolderSpec"})
-                                 .method("CreateFolder", &FileSystemObject::CreateFolder, {"Path"});
+                                 .method("CreateFolder", &FileSystemObject::CreateFolder, {"Path"})
+                                 .method("DeleteFile", &FileSystemObject::DeleteFile, {"FileSpec"});
     return info;
 }
 
@@ -52,6 +53,14 @@ void FileSystemObject::CreateFolder(const std::string& path)
     if (failure == std::errc::no_such_file_or_directory || failure == std::errc::not_a_directory)
         throw Error(ErrorCode::PathNotFound);
     throw Error(ErrorCode::PermissionDenied);
+}
+
+void FileSystemObject::DeleteFile(const std::string& path)
+{
+    if (!FileExists(path))
+        throw Error(ErrorCode::FileNotFound);
+    if (std::error_code failure; !fs::remove(nativePath(path), failure))
+        throw Error(ErrorCode::PermissionDenied);
 }
 
 } // namespace qpx::system

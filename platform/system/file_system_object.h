@@ -13,6 +13,8 @@ public:
     bool FolderExists(const std::string& path) const;
     /// An entry of that name is the file-already-exists error, and a missing parent the path-not-found error.
     void CreateFolder(const std::string& path);
+    /// Read-only or not. A path without a file is the file-not-found error.
+    void DeleteFile(const std::string& path);
 };
 
 } // namespace qpx::system

@@ -5,6 +5,7 @@
 #include "tests/support/paths.h"
 #include "tests/support/profile.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace qpx::test {
@@ -51,6 +52,7 @@ std::string StandInServer::sql(const std::string& statements) const
 void makeDemoProfile()
 {
     outputOf({sourcePath("standins/make-profile"), system::profileFolder(), buildPath("")});
+    ::setenv("SANE_CONFIG_DIR", (system::profileFolder() / "sane").c_str(), 1);
 }
 
 } // namespace qpx::test

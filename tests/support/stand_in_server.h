@@ -28,6 +28,7 @@ private:
 };
 
 /// Turns the test's profile into the demo's, with standins/make-profile. Encrypted calls need its keys.
+/// The programs that the test starts afterwards find only its scanner.
 void makeDemoProfile();
 
 } // namespace qpx::test
