@@ -5,3 +5,4 @@ include("shell.js");
 include("xmlclient.js");
 include("fingerprint.js");
 include("flexgrid.js");
+include("imaging.js");
