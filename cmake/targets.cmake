@@ -2,6 +2,9 @@
 
 include(GoogleTest)
 
+add_custom_target(demo COMMENT "The host, the components and the stand-ins")
+add_custom_target(benchmarks)
+
 # Adds each folder below the current one that has a CMakeLists.txt.
 function(qpx_add_subdirectories)
     file(GLOB lists CONFIGURE_DEPENDS */CMakeLists.txt)
@@ -55,6 +58,7 @@ function(qpx_component deliverable)
     target_link_options(${deliverable} PRIVATE LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/component.map)
     set_target_properties(${deliverable} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib/qpx)
     install(TARGETS ${deliverable} LIBRARY DESTINATION lib/qpx)
+    add_dependencies(demo ${deliverable})
 endfunction()
 
 # qpx_test(NAME [USES libraries...]): the program tests/NAME-tests in the build tree. Its cases are named NAME.Suite.Case.
@@ -74,4 +78,5 @@ function(qpx_benchmark name)
     add_executable(${name}-bench ${name}.cpp)
     target_link_libraries(${name}-bench PRIVATE bench-support ${arg_USES})
     set_target_properties(${name}-bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
+    add_dependencies(benchmarks ${name}-bench)
 endfunction()

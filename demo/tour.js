@@ -23,6 +23,5 @@ const failed = demo.titles().filter(title => {
     }
 });
 
-console.log(`Pictures and exports are in ${demo.output("")}`);
 window.close();
 demo.check(failed.length === 0, `every tour to succeed, but these failed: ${failed.join(", ")}`);
