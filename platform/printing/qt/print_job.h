@@ -1,12 +1,10 @@
 #pragma once
 
-#include "platform/printing/job_settings.h"
-
-#include <memory>
-
-class QPainter;
+#include "platform/printing/qt/pdf_document.h"
 
 namespace qpx::printing {
+
+class Device;
 
 /// One document on its way to a printer. Nothing leaves the process before finish(), so a job that is destroyed
 /// earlier prints nothing.
@@ -24,10 +22,9 @@ public:
     void finish();
 
 private:
-    struct Document;
-
     JobSettings settings_;
-    std::unique_ptr<Document> document_;
+    std::unique_ptr<Device> device_;
+    PdfDocument document_;
 };
 
 } // namespace qpx::printing
