@@ -77,7 +77,7 @@ public:
     /// The font, colours and alignment as declarations such as "font-family:tahoma;font-size:8pt;font-weight:bold".
     std::string Style() const;
     /// Changes what the declarations name. One that is not understood is passed over.
-    void setStyle(std::string_view declarations);
+    void setStyle(std::string_view style);
 
     TextAlignment Alignment = TextAlignment::Left;
     TextAnchor VerticalAlignment = TextAnchor::Top;

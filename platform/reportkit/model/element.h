@@ -57,11 +57,10 @@ public:
     /// The kind of element, such as "Field", "Label", "RichEdit", "DataControl" or "Section".
     std::string typeName() const;
 
-    std::string Name;
-
-protected:
     /// Takes all the saved properties from an element of the same class.
     void copyPropertiesFrom(const Element& other);
+
+    std::string Name;
 };
 
 } // namespace qpx::reportkit

@@ -52,9 +52,6 @@ public:
     std::string Script;
     /// The order in which columns would fill. A section has one column, so both orders give the same page.
     std::int32_t ColumnDirection = 0;
-
-private:
-    friend class SectionList;
 };
 
 /// From top to bottom. Group headers and footers pair off outwards from the detail section.

@@ -48,6 +48,8 @@ struct TextStyle {
     /// The picture by which the value was written, such as "#,##0.00".
     std::string outputFormat;
     std::string hyperlink;
+    /// Whether the text is the number of its page.
+    bool isPageNumber = false;
 
     bool operator==(const TextStyle&) const = default;
 };
@@ -57,7 +59,7 @@ struct TextItem {
     Rect bounds;
     std::shared_ptr<const TextStyle> style;
     /// Formatted and not wrapped; "\n" is its only control character. Of a text that a page break splits, each item
-    /// holds its own part.
+    /// holds its own part, and the parts joined are the whole.
     std::string text;
     /// The lines that show. It is empty for the usual case, where the whole text is one line.
     std::vector<LineSpan> lines;
@@ -77,8 +79,9 @@ struct RichTextItem {
     RichText text;
     /// Placed within the bounds, less the frame's padding.
     std::vector<RichLine> lines;
-    /// Whether this goes on from the page before.
+    /// Whether this goes on from the page before, and whether its first paragraph began there.
     bool continued = false;
+    bool midParagraph = false;
 };
 
 struct PictureItem {

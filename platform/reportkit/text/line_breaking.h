@@ -6,6 +6,9 @@
 
 namespace qpx::reportkit {
 
+/// The height itself, or the overflow error beyond maxLength.
+Twips checkedHeight(std::int64_t height);
+
 /// The distance from one line of this font to the next.
 Twips lineHeightOf(const forms::Font& font);
 

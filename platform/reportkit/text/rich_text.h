@@ -17,6 +17,9 @@ using forms::Rect;
 using forms::Size;
 using forms::Twips;
 
+/// No length in a report is greater, some three thousand pages, so sums of a few never overflow.
+constexpr Twips maxLength = 50'000'000;
+
 enum class TextAlignment : std::int32_t { Left, Right, Center, Justified };
 
 struct CharacterStyle {
@@ -55,6 +58,9 @@ struct Paragraph {
 
     bool operator==(const Paragraph&) const = default;
 };
+
+/// The text with "\n" for each line break of any kind, and with no other control character than that and the tab.
+std::string withPlainBreaks(std::string text);
 
 /// Formatted text, such as the body of a letter.
 struct RichText {
