@@ -11,6 +11,8 @@ namespace qpx::reportkit {
 
 namespace {
 
+constexpr int largestMeasuredSize = 4096;
+
 constexpr char32_t latinEnd = 0x250;
 // Dashes, quotation marks, the bullet and the ellipsis.
 constexpr char32_t punctuationBegin = 0x2010;
@@ -40,12 +42,15 @@ const Typeface& Typeface::of(const forms::Font& font)
     return known.try_emplace(key, font).first->second;
 }
 
-Typeface::Typeface(const forms::Font& font)
-    : font_(measurableFont(font)),
-      rawFont_(QRawFont::fromFont(font_)),
-      ascent_(qRound(rawFont_.ascent())),
-      lineHeight_(std::max(1, qRound(rawFont_.ascent() + rawFont_.descent() + rawFont_.leading())))
+Typeface::Typeface(const forms::Font& font) : font_(measurableFont(font)), rawFont_(QRawFont::fromFont(font_))
 {
+    // The font engine's heights overflow at the largest sizes, so they are taken at a moderate one.
+    QRawFont reference = rawFont_;
+    reference.setPixelSize(std::min(font_.pixelSize(), largestMeasuredSize));
+    const double scale = std::max(1.0, double(font_.pixelSize()) / largestMeasuredSize);
+    ascent_ = qRound(reference.ascent() * scale);
+    lineHeight_ = std::max(1, qRound((reference.ascent() + reference.descent() + reference.leading()) * scale));
+
     QString characters;
     for (char32_t code = 0; code < latinEnd; ++code)
         characters += QChar(code);
