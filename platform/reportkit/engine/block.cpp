@@ -195,7 +195,7 @@ std::optional<Block> Block::splitOff(Twips room, bool pageIsEmpty)
         return std::nullopt;
 
     // The rest keeps its arrangement, and begins with whatever was left highest.
-    Twips top = room;
+    Twips top = maxLength;
     for (const Item& item : rest.items)
         top = std::min(top, boundsOf(item).top);
     for (Item& item : rest.items)
