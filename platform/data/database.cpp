@@ -177,11 +177,6 @@ Database::Database(Database&&) noexcept = default;
 
 Database::~Database() = default;
 
-bool Database::isOpen() const
-{
-    return session_ && session_->database.isOpen();
-}
-
 RecordsetPtr Database::query(std::string_view command, const std::vector<Variant>& parameters)
 {
     QSqlQuery query = session_->run(command, parameters);

@@ -20,8 +20,6 @@ public:
     Database(Database&&) noexcept;
     ~Database();
 
-    bool isOpen() const;
-
     /// All the rows, in a recordset that does not depend on the connection.
     RecordsetPtr query(std::string_view command, const std::vector<Variant>& parameters = {});
     void execute(std::string_view command, const std::vector<Variant>& parameters = {});
