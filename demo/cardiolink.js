@@ -53,7 +53,7 @@ demo.page("Cardiology workstation", {
         }
         bridge.attachEvent("WAQuit", () => say("The workstation has quit."));
 
-        var log = furniture.output("txtLog");
+        const log = furniture.output("txtLog");
         furniture.status("Searching needs only the workstation's database. Log in and load a patient to start a test.");
     },
 

@@ -6,3 +6,4 @@ include("xmlclient.js");
 include("fingerprint.js");
 include("flexgrid.js");
 include("imaging.js");
+include("cardiolink.js");
