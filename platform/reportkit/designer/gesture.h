@@ -22,6 +22,8 @@ public:
 
     void moveTo(Point point);
     const Proposal& proposal() const { return proposal_; }
+    /// Whether the pointer has gone too far for a click.
+    bool isDrag() const { return dragged_; }
 
     /// Makes the edit. Its listeners may run an event loop, so take the gesture out of that loop's reach first.
     void finish();
