@@ -16,6 +16,7 @@ const char* nameOf(forms::DialogKind kind)
 {
     switch (kind) {
     case forms::DialogKind::Message: return "message";
+    case forms::DialogKind::Open: return "open";
     case forms::DialogKind::Save: return "save";
     case forms::DialogKind::Print: return "print";
     case forms::DialogKind::Form: break;
@@ -36,9 +37,9 @@ std::optional<forms::Cell> cellAt(std::optional<int> row, std::optional<int> col
 }
 
 void click(SimulatedUser&, Text name, std::optional<int> row, std::optional<int> col,
-           std::optional<std::int16_t> button)
+           std::optional<std::int16_t> button, std::optional<std::int16_t> shift)
 {
-    forms::user::click(name, cellAt(row, col), button.value_or(forms::leftButton));
+    forms::user::click(name, cellAt(row, col), button.value_or(forms::leftButton), shift.value_or(0));
 }
 
 void doubleClick(SimulatedUser&, Text name, std::optional<int> row, std::optional<int> col)

@@ -22,7 +22,7 @@
     delete global.hostWindow;
 
     const user = {
-        click: (name, { row, col, button } = {}) => hands.click(name, row, col, button),
+        click: (name, { row, col, button, shift } = {}) => hands.click(name, row, col, button, shift),
         doubleClick: (name, { row, col } = {}) => hands.doubleClick(name, row, col),
     };
     for (const action of ["type", "press", "choose", "drop", "drag", "read", "wait", "close", "screenshot"])

@@ -14,8 +14,6 @@ namespace qpx::forms {
 
 namespace {
 
-constexpr auto saveTitle = "Save As";
-
 QMessageBox::Icon toQtIcon(Icon icon)
 {
     switch (icon) {
@@ -69,6 +67,26 @@ bool hasExtension(const std::string& path)
     return last != std::string::npos && path[last] == '.';
 }
 
+std::optional<std::string> runFileDialog(const Dialog& about, const std::string& defaultExtension)
+{
+    const bool saving = about.kind == DialogKind::Save;
+    QFileDialog dialog(nullptr, toQString(about.title));
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilters(nameFilters(about.text));
+    dialog.setDefaultSuffix(toQString(defaultExtension));
+
+    // An answer may be a path on drive c:, which the dialog itself would not find.
+    std::optional<std::string> answered;
+    const auto takeAnswer = [&](const std::string& path) {
+        if (!path.empty())
+            answered = hasExtension(path) ? path : path + defaultExtension;
+    };
+    if (runModal(dialog, about, {.answer = takeAnswer}))
+        return dialog.selectedFiles().value(0).toStdString();
+    return answered;
+}
+
 } // namespace
 
 void showMessage(const std::string& text, const std::string& title, Icon icon)
@@ -83,20 +101,12 @@ bool askYesNo(const std::string& text, const std::string& title)
 
 std::optional<std::string> askSaveFileName(const std::string& filter, const std::string& defaultExtension)
 {
-    QFileDialog dialog(nullptr, saveTitle);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(nameFilters(filter));
-    dialog.setDefaultSuffix(toQString(defaultExtension));
+    return runFileDialog({DialogKind::Save, "Save As", filter}, defaultExtension);
+}
 
-    // An answer may be a path on drive c:, which the dialog itself would not find.
-    std::optional<std::string> answered;
-    const auto takeAnswer = [&](const std::string& path) {
-        if (!path.empty())
-            answered = hasExtension(path) ? path : path + defaultExtension;
-    };
-    if (runModal(dialog, {DialogKind::Save, saveTitle, filter}, {.answer = takeAnswer}))
-        return dialog.selectedFiles().value(0).toStdString();
-    return answered;
+std::optional<std::string> askOpenFileName(const std::string& filter)
+{
+    return runFileDialog({DialogKind::Open, "Open", filter}, "");
 }
 
 } // namespace qpx::forms

@@ -19,7 +19,10 @@ bool askYesNo(const std::string& text, const std::string& title);
 /// `defaultExtension` (".rtf"). The result goes through system::nativePath; there is none if the user cancels.
 std::optional<std::string> askSaveFileName(const std::string& filter, const std::string& defaultExtension);
 
-enum class DialogKind { Message, Save, Print, Form };
+/// The common open dialog, with a filter and a result like those of the save dialog.
+std::optional<std::string> askOpenFileName(const std::string& filter);
+
+enum class DialogKind { Message, Open, Save, Print, Form };
 
 /// Something modal that waits for input.
 struct Dialog {

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollArea>
 #include <QWindow>
 #include <qtestkeyboard.h>
 #include <qtestmouse.h>
@@ -44,15 +45,15 @@ QWidget& topmostWindow()
 /// Events enter at the window, as those of the window system do, so whatever covers or blocks a widget gets its due.
 class Mouse {
 public:
-    explicit Mouse(QWidget& widget)
-        : window_(widget.window()->windowHandle()), origin_(widget.mapTo(widget.window(), QPoint()))
+    explicit Mouse(QWidget& widget, Qt::KeyboardModifiers held = {})
+        : window_(widget.window()->windowHandle()), origin_(widget.mapTo(widget.window(), QPoint())), held_(held)
     {
     }
 
     void send(QTest::MouseAction action, QPoint point, Qt::MouseButton button = Qt::LeftButton) const
     {
         if (window_)
-            QTest::mouseEvent(action, window_, button, {}, origin_ + point);
+            QTest::mouseEvent(action, window_, button, held_, origin_ + point);
     }
 
     void click(QPoint point, Qt::MouseButton button = Qt::LeftButton) const
@@ -72,6 +73,7 @@ public:
 private:
     QPointer<QWindow> window_;
     QPoint origin_;
+    Qt::KeyboardModifiers held_;
 };
 
 /// Brings the widget within the user's reach: a menu is opened, and any other that is open is left.
@@ -85,6 +87,10 @@ void approach(QWidget& widget, const std::string& name)
         menu->popup(topmostWindow().geometry().center());
     if (!widget.isVisible())
         fail("\"" + name + "\" cannot be seen");
+    for (QWidget* outer = widget.parentWidget(); outer; outer = outer->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(outer); area && widget.height() < area->viewport()->height())
+            area->ensureWidgetVisible(&widget);
+    }
     if (window == windowsFromTop().front())
         activate(*window);
 }
@@ -93,7 +99,7 @@ Found reach(const std::string& name)
 {
     settle();
     Found found = lookUp(name);
-    if (found.entry && !found.entry->isVisible())
+    if ((found.entry && !found.entry->isVisible()) || (found.part && !found.part->reading.visible))
         fail("\"" + name + "\" cannot be seen");
     approach(*found.widget, name);
     return found;
@@ -184,12 +190,16 @@ QModelIndex findItem(const QAbstractItemModel& model, const std::string& name, c
 
 } // namespace
 
-void click(const std::string& name, std::optional<Cell> cell, std::int16_t button)
+void click(const std::string& name, std::optional<Cell> cell, std::int16_t button, std::int16_t shift)
 {
     const Found found = reach(name);
     const QPoint point = aimAt(found, name, cell);
+    Qt::KeyboardModifiers held;
+    held.setFlag(Qt::ShiftModifier, shift & shiftMask);
+    held.setFlag(Qt::ControlModifier, shift & controlMask);
+    held.setFlag(Qt::AltModifier, shift & altMask);
     // The button codes are Qt's too.
-    Mouse(*found.widget).click(point, static_cast<Qt::MouseButton>(button));
+    Mouse(*found.widget, held).click(point, static_cast<Qt::MouseButton>(button));
 }
 
 void doubleClick(const std::string& name, std::optional<Cell> cell)
@@ -203,7 +213,9 @@ void type(const std::string& name, const std::string& text)
 {
     const Found found = reach(name);
     const QPointer<QWidget> widget = found.widget;
-    if (!holdsFocus(*widget)) {
+    if (found.part) {
+        Mouse(*widget).send(QTest::MouseDClick, aimAt(found, name, {}));
+    } else if (!holdsFocus(*widget)) {
         // A click would do more to other controls than give them the focus.
         if (qobject_cast<QLineEdit*>(widget))
             Mouse(*widget).click(aimAt(found, name, {}));

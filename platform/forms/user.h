@@ -15,10 +15,13 @@
 
 namespace qpx::forms::user {
 
-void click(const std::string& name, std::optional<Cell> cell = {}, std::int16_t button = leftButton);
+/// `shift` has the bits of the keys that are held meanwhile.
+void click(const std::string& name, std::optional<Cell> cell = {}, std::int16_t button = leftButton,
+           std::int16_t shift = 0);
 void doubleClick(const std::string& name, std::optional<Cell> cell = {});
 
 /// Focuses the control, selects all its text and types over it. Types nothing if the field being left keeps the focus.
+/// A label or a letter's body in a designer is opened with a double click first.
 void type(const std::string& name, const std::string& text);
 /// A key such as "Enter", "Tab", "Delete", "+" or "Shift+Down", for whatever has the focus.
 void press(const std::string& key);

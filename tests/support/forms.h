@@ -43,7 +43,7 @@ public:
     ObjectPtr pageScript;
     /// Every dialog so far.
     std::vector<forms::Dialog> dialogs;
-    /// For the coming message, save and print dialogs. When they run out, a message takes its default button and the
+    /// For the coming message, file and print dialogs. When they run out, a message takes its default button and the
     /// others are cancelled.
     std::deque<Variant> answers;
     /// Works each modal form that opens.
