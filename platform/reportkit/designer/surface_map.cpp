@@ -155,7 +155,8 @@ std::vector<Placement> SurfaceMap::moved(const std::vector<ControlPtr>& controls
     Twips dy = target.body.top + grid.pulled(grabbedTop - target.body.top, pull.y) - grabbedTop;
     Twips dx = grid.pulled(grabbed.Left, pull.x) - grabbed.Left;
 
-    auto movable = controls | std::views::filter([](const auto& control) { return !control->template as<DataControl>(); });
+    auto movable =
+        controls | std::views::filter([](const auto& control) { return !control->template as<DataControl>(); });
     for (const auto& control : movable) {
         dx = std::clamp(dx, std::min(-control->Left, 0), std::max(size_.width - Grid::step - control->Left, 0));
         dy = std::max(dy, std::min(titleHeight - bandOf(*control)->body.top - control->Top, 0));

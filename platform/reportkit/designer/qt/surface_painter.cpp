@@ -131,7 +131,8 @@ void paintTitle(QPainter& painter, const Band& band, bool selected)
     painter.setFont(plain);
     painter.setPen(colors::faintInk);
     if (section.Type == SectionType::GroupHeader && !section.DataField.empty())
-        painter.drawText(title.adjusted(name.right() + 8, 0, 0, 0), Qt::AlignVCenter, "by " + toQString(section.DataField));
+        painter.drawText(title.adjusted(name.right() + 8, 0, 0, 0), Qt::AlignVCenter,
+                         "by " + toQString(section.DataField));
     for (const auto& control : section.Controls) {
         if (control->as<DataControl>())
             paintDataControl(painter, toPixels(band.placeOf(*control)), *control);

@@ -134,9 +134,9 @@ QWidget* Workbench::makeToolbox()
 QWidget* Workbench::makeSectionButtons()
 {
     std::vector<QWidget*> rows{makeHeading("Add Sections")};
-    for (const auto& [pair, caption] : {std::pair(SectionPair::Report, "Report Header/Footer"),
-                                        std::pair(SectionPair::Page, "Page Header/Footer"),
-                                        std::pair(SectionPair::Group, "Group Header/Footer")}) {
+    for (const auto& [pair, caption] :
+         {std::pair(SectionPair::Report, "Report Header/Footer"), std::pair(SectionPair::Page, "Page Header/Footer"),
+          std::pair(SectionPair::Group, "Group Header/Footer")}) {
         QToolButton* button = makeToolButton(caption, glyphs::sections, Qt::ToolButtonTextBesideIcon);
         connect(button, &QToolButton::clicked, this, [this, added = pair] {
             canvas_->setFocus();
@@ -151,9 +151,9 @@ QWidget* Workbench::makeSectionButtons()
 QWidget* Workbench::makeSidePanel()
 {
     QWidget* fieldList = makeBox(QBoxLayout::TopToBottom, {makeHeading("Fields"), fields_});
-    QWidget* panel = makeBox(QBoxLayout::TopToBottom,
-                             {asToolbar(toolbar::toolbox, makeToolbox()),
-                              asToolbar(toolbar::sections, makeSectionButtons()), asToolbar(toolbar::fields, fieldList)});
+    QWidget* panel = makeBox(QBoxLayout::TopToBottom, {asToolbar(toolbar::toolbox, makeToolbox()),
+                                                       asToolbar(toolbar::sections, makeSectionButtons()),
+                                                       asToolbar(toolbar::fields, fieldList)});
     auto* column = static_cast<QBoxLayout*>(panel->layout());
     column->setStretchFactor(fieldList, 1);
     column->addStretch();
