@@ -35,7 +35,7 @@ struct Handle {
 };
 
 /// The two that a line has come first.
-constexpr std::array allHandles{
+inline constexpr std::array allHandles{
     Handle{"BottomRight", Anchor::End, Anchor::End}, Handle{"TopLeft", Anchor::Start, Anchor::Start},
     Handle{"TopRight", Anchor::End, Anchor::Start},  Handle{"BottomLeft", Anchor::Start, Anchor::End},
     Handle{"Right", Anchor::End, Anchor::Middle},    Handle{"Bottom", Anchor::Middle, Anchor::End},

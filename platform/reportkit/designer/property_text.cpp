@@ -109,6 +109,9 @@ Variant propertyValue(const Property& property, const std::string& text)
     case PropertyKind::Number:
         if (!isNumeric(text))
             throw Error(ErrorCode::TypeMismatch, property.name + " must be a number.");
+        // Code may put a control beyond its section's edge, but the user would lose it there.
+        if (toDouble(text) < 0)
+            throw Error(ErrorCode::InvalidPropertyValue, property.name + " cannot be negative.");
         return property.kind == PropertyKind::Length ? Variant(toLong(text)) : Variant(toDouble(text));
     default: return text;
     }
