@@ -225,7 +225,9 @@ void type(const std::string& name, const std::string& text)
     if (!widget || !holdsFocus(*widget))
         return;
 
-    QWidget* const focused = widget->window()->focusWidget();
+    QWidget* focused = widget->window()->focusWidget();
+    if (const auto* combo = qobject_cast<QComboBox*>(focused); combo && combo->isEditable())
+        focused = combo->lineEdit();
     const bool holdsText = focused->testAttribute(Qt::WA_InputMethodEnabled);
     if (holdsText && focused->metaObject()->indexOfMethod("selectAll()") >= 0)
         QMetaObject::invokeMethod(focused, "selectAll");

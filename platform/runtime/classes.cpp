@@ -5,6 +5,7 @@
 #include "platform/data/recordset.h"
 #include "platform/http/request.h"
 #include "platform/imagekit/scanner.h"
+#include "platform/reportkit/designer/designer.h"
 #include "platform/reportkit/model/report.h"
 #include "platform/security/encrypt.h"
 #include "platform/system/file_system_object.h"
@@ -25,6 +26,7 @@ void registerPlatformClasses()
     registerClass<http::Request>("Microsoft.XMLHTTP");
     registerClass<imagekit::Raster>(imagekit::Raster::progId);
     registerClass<imagekit::Scanner>(imagekit::Scanner::progId);
+    registerClass<reportkit::Designer>(reportkit::Designer::progId);
     registerClass<reportkit::Report>(reportkit::Report::progId);
     registerClass<security::Encrypt>("Corvanta.QPXSecurity.Encrypt");
     registerClass<system::FileSystemObject>("Scripting.FileSystemObject");

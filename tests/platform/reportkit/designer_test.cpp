@@ -190,10 +190,10 @@ TEST_F(Surface, SelectsSeveralControlsAndEditsThemTogether)
 
     EXPECT_EQ(user::read("Properties.Left").text, "2700");
     EXPECT_EQ(user::read("Properties.Top").text, "");
-    enter("Width", "2000");
+    enter("Width", "1500");
     user::click("Bold");
     EXPECT_THAT(takeHeard(), ElementsAre("1 Label1", "1 Field1", "5 Label1", "5 Field1"));
-    EXPECT_TRUE(label->Width == 2000 && field->Width == 2000 && label->Font.bold && field->Font.bold);
+    EXPECT_TRUE(label->Width == 1500 && field->Width == 1500 && label->Font.bold && field->Font.bold);
 
     user::drag("PageHeader", 600, 1800);
     EXPECT_THAT(selected(), ElementsAre("Field2")) << "a lasso from the title bar";
@@ -240,7 +240,8 @@ TEST_F(Surface, AddsHeaderAndFooterPairsInTheirPlaces)
 
 TEST_F(Surface, DeletesOnlyWhatTheOwnerAndTheUserLetGo)
 {
-    designer->BeforeDelete.connect([](const ElementPtr& element, Deletion, bool& keep) { keep = element->Name == "Field1"; });
+    designer->BeforeDelete.connect(
+        [](const ElementPtr& element, Deletion, bool& keep) { keep = element->Name == "Field1"; });
     add<Field>({0, 0, 1440, 270});
     add<Field>({1800, 0, 1440, 270});
     add<Label>({0, 0, 1440, 270}, "PageHeader");
@@ -279,8 +280,12 @@ TEST_F(Surface, EditsPropertiesAndRefusesBadOnes)
     EXPECT_EQ(field->Font.size, 8.25);
 
     takeHeard();
-    for (const auto& [property, text] : {std::pair("Name", "DETAIL"), {"Name", " "}, {"Left", "wide"},
-                                         {"Width", "-90"}, {"Font.Size", "0"}, {"ForeColor", "#12"}}) {
+    for (const auto& [property, text] : {std::pair("Name", "DETAIL"),
+                                         {"Name", " "},
+                                         {"Left", "wide"},
+                                         {"Width", "-90"},
+                                         {"Font.Size", "0"},
+                                         {"ForeColor", "#12"}}) {
         SCOPED_TRACE(text);
         const std::string before = user::read(std::string("Properties.") + property).text;
         enter(property, text);
@@ -332,9 +337,8 @@ TEST_F(Surface, TypingKeepsTheFormatsThatItDoesNotTouch)
 {
     const auto body = add<RichEdit>({0, 0, 9000, 1800});
     const CharacterStyle odd{{"Tahoma", 8.25, false, true}, Color::Red};
-    body->Content.paragraphs = {{{{"one\ntwo", odd}}, TextAlignment::Justified, 101, 7, -50, 33, 44, {1001}},
-                                {{{"", odd}}},
-                                {{{"end", {}}}}};
+    body->Content.paragraphs = {
+        {{{"one\ntwo", odd}}, TextAlignment::Justified, 101, 7, -50, 33, 44, {1001}}, {{{"", odd}}}, {{{"end", {}}}}};
     RichText expected = body->Content;
     expected.paragraphs.back().runs.back().text += ".";
 

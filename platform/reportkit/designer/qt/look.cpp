@@ -9,14 +9,13 @@ namespace qpx::reportkit::designer {
 
 QIcon iconOf(const char* glyph)
 {
-    constexpr int side = 16;
     const QString svg = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 16'>"
                         "<path d='%1' fill='none' stroke='%2' stroke-linejoin='round'/></svg>";
     QSvgRenderer renderer(svg.arg(glyph, colors::ink.name()).toUtf8());
 
     QIcon icon;
     for (const int density : {1, 2}) {
-        QPixmap pixmap(side * density, side * density);
+        QPixmap pixmap(iconSide * density, iconSide * density);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
         renderer.render(&painter);

@@ -42,6 +42,9 @@ constexpr auto column = "M2.5 3.5h11v9h-11zM2.5 6.5h11M6.5 3.5v9";
 constexpr auto sections = "M2.5 1.5h11v3h-11zM2.5 11.5h11v3h-11zM8 6v4M6 8h4";
 } // namespace glyphs
 
+/// In pixels.
+constexpr int iconSide = 16;
+
 QIcon iconOf(const char* glyph);
 
 /// A flat button that leaves the focus where it is. Its caption is also its tool tip.

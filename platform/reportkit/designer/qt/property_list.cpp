@@ -126,12 +126,7 @@ const PropertyList::Page& PropertyList::pageFor(const PropertySet& properties)
         box.widget().setObjectName("Properties." + toQString(property->name));
         box.widget().setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         box.entered = [this, property](const QString& text) { enter(*property, text); };
-        if (property->kind != PropertyKind::Script)
-            box.widget().setFixedHeight(boxHeight);
-        if (property->kind == PropertyKind::Length)
-            box.widget().setToolTip("In twips: 1440 to the inch");
-        rows->addRow(toQString(property->name),
-                     property->kind == PropertyKind::Picture ? withPictureButtons(box, *property) : &box.widget());
+        addRow(*rows, *property, box);
     }
 
     auto* scroller = new QScrollArea;
@@ -143,6 +138,20 @@ const PropertyList::Page& PropertyList::pageFor(const PropertySet& properties)
     stack_->addWidget(scroller);
     page.widget = scroller;
     return page;
+}
+
+void PropertyList::addRow(QFormLayout& rows, const Property& property, ValueBox& box)
+{
+    const QString label = toQString(property.name).remove("PageSettings.");
+    if (property.kind == PropertyKind::Script) {
+        rows.addRow(new QLabel(label));
+        rows.addRow(&box.widget());
+        return;
+    }
+    box.widget().setFixedHeight(boxHeight);
+    if (property.kind == PropertyKind::Length)
+        box.widget().setToolTip("In twips: 1440 to the inch");
+    rows.addRow(label, property.kind == PropertyKind::Picture ? withPictureButtons(box, property) : &box.widget());
 }
 
 ValueBox* PropertyList::makeBox(const Property& property)

@@ -6,6 +6,7 @@
 
 #include <map>
 
+class QFormLayout;
 class QLabel;
 class QStackedWidget;
 
@@ -34,6 +35,7 @@ private:
     };
 
     const Page& pageFor(const PropertySet& properties);
+    void addRow(QFormLayout& rows, const Property& property, ValueBox& box);
     ValueBox* makeBox(const Property& property);
     QWidget* withPictureButtons(ValueBox& box, const Property& property);
     void followElements();

@@ -30,6 +30,7 @@ SourceList::SourceList(const QString& name, Canvas& canvas) : canvas_(canvas)
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUniformItemSizes(true);
+    setIconSize({iconSide, iconSide});
 }
 
 void SourceList::addTool(const QString& caption, const char* glyph, const char* progId)
@@ -54,6 +55,7 @@ void SourceList::showColumns(const std::vector<std::string>& columns)
         // A tool tip would take a name with angle brackets for markup.
         entry->setToolTip("<nobr>" + entry->text().toHtmlEscaped() + "</nobr>");
     }
+    doItemsLayout();
 }
 
 std::optional<QPoint> SourceList::reveal(const std::string& entry)
