@@ -99,6 +99,7 @@ const TypeInfo& Furniture::type() const
                     [](Furniture& self, const std::string& text) {
                         forms::showMessage(text, self.window_->caption(), forms::Icon::Exclamation);
                     })
+            .method("loadPicture", [](Furniture&, const std::string& path) { return forms::Picture::load(path); })
             .method("resizeWindow",
                     [](Furniture& self, std::int16_t width, std::int16_t height) {
                         const forms::Size largest = self.window_->largestSize();

@@ -1,4 +1,4 @@
-// The page's window: `embed`, `alert`, `user` and `furniture`.
+// The page's window: `embed`, `alert`, `LoadPicture`, `user` and `furniture`.
 //
 // Controls and furniture stand in the order in which the page makes them. Each maker returns a piece with `text` and
 // `enabled`. Sizes are in twips.
@@ -41,6 +41,7 @@
         furniture,
         user,
         embed: furniture.embed,
+        LoadPicture: furniture.loadPicture,
         alert: text => furniture.alert(text === undefined ? "" : String(text)),
     });
     // As in a browser, this size is in pixels.
