@@ -5,5 +5,6 @@ include("shell.js");
 include("xmlclient.js");
 include("fingerprint.js");
 include("flexgrid.js");
+include("labelmaker.js");
 include("imaging.js");
 include("cardiolink.js");
