@@ -21,6 +21,9 @@ struct ReportLayout {
     Twips detailHeight;
     forms::Rect dataControl;
     double fontSize = 10;
+    /// A line that is too long is cut at its field's edge, so that a long surname shows as far as it fits. Where the
+    /// line ends in a number it loses whole words instead: part of a patient's number would be another patient's.
+    bool keepsWordsWhole = false;
     std::vector<LabelField> fields;
     /// The Detail section's.
     const char* script = "";
@@ -49,16 +52,17 @@ constexpr auto closeUpAddress = R"(Sub OnFormat
 End Sub
 )";
 
-void addField(reportkit::Section& detail, const LabelField& design, double fontSize)
+void addField(reportkit::Section& detail, const LabelField& design, const ReportLayout& layout)
 {
     const auto field = detail.Controls.Add<reportkit::Field>();
     field->Name = design.name;
     field->DataField = design.shows;
     field->Text = design.designText;
     field->setBounds(design.bounds);
-    field->Font = {.name = "Arial", .size = fontSize};
+    field->Font = {.name = "Arial", .size = layout.fontSize};
     field->Alignment = design.alignment;
     field->CanGrow = false;
+    field->MultiLine = field->WordWrap = layout.keepsWordsWhole;
 }
 
 } // namespace
@@ -126,6 +130,7 @@ const ReportLayout LabLabel{
     .detailHeight = 1605,
     .dataControl = {4500, 1080, 540, 630},
     .fontSize = 8,
+    .keepsWordsWhole = true,
     .fields =
         {
             {"Field1",
@@ -164,7 +169,7 @@ void printReportLabels(const ReportLayout& layout, const data::RecordsetPtr& row
     detail->CanGrow = false;
     detail->Script = layout.script;
     for (const LabelField& field : layout.fields)
-        addField(*detail, field, layout.fontSize);
+        addField(*detail, field, layout);
 
     const auto source = detail->Controls.Add<reportkit::DataControl>();
     source->Name = "DataControl1";

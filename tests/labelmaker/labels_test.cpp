@@ -184,6 +184,15 @@ TEST_F(Labels, NullsAndOverlongValuesNeitherStopTheJobNorAddALabel)
     }
 }
 
+TEST_F(Labels, ALongSurnameShowsAsFarAsItFitsButANumberIsNeverCut)
+{
+    const auto pages = print(reportPrinter, {{{"LastName", "Featherstonehaugh-Montgomery"}},
+                                             {{"LabelType", "L"}, {"LastName", "Featherstonehaugh-Montgomery"}}});
+    ASSERT_THAT(pages, SizeIs(2));
+    EXPECT_THAT(pages[0].lines().at(0), ::testing::StartsWith("MARY-ANN J FEATHERSTONEHAUGH-M"));
+    EXPECT_EQ(pages[1].lines().at(0), "Featherstonehaugh-Montgomery, Mary-Ann J. 900-12-3456");
+}
+
 TEST(TextLabels, LaterValuesOverwriteEarlierOnesAndLinesAreCut)
 {
     const auto rows = labelRows({{{"LastName", "Müller-" + std::string(50, 'x')}, {"Address1", std::string(30, 'a')}},
