@@ -27,6 +27,13 @@ QPen toQPen(const Pen& pen)
     return {forms::toQColor(pen.color), double(pen.width), styles[int(pen.style)], Qt::SquareCap, Qt::MiterJoin};
 }
 
+/// PDF stores a picture as JPEG unless told not to, which suits a scan and smears a logo.
+bool isJpeg(const forms::Picture& picture)
+{
+    const Bytes& bytes = picture.bytes();
+    return bytes.size() > 2 && bytes[0] == 0xFF && bytes[1] == 0xD8;
+}
+
 /// As large as fits, in the middle of the box or at its left edge.
 QRectF fitted(QSizeF size, const QRectF& box, Qt::AlignmentFlag alignment)
 {
@@ -104,6 +111,7 @@ public:
             source.setSize(source.size().boundedTo(target.size() / forms::twipsPerPixel));
             target.setSize(source.size() * forms::twipsPerPixel);
         }
+        painter_.setRenderHint(QPainter::LosslessImageRendering, !isJpeg(*item.picture));
         inked(item.bounds).drawImage(target, image, source);
     }
 
