@@ -1,7 +1,9 @@
 #include "tests/platform/reportkit/reports.h"
 
 #include "tests/support/automation.h"
+#include "tests/support/loopback_server.h"
 #include "tests/support/pdf.h"
+#include "tests/support/process.h"
 #include "tests/support/spool.h"
 
 namespace qpx::reportkit {
@@ -342,6 +344,52 @@ TEST(Engine, ALetterheadsBodyBeginsUnderItsHeader)
     const auto pages = run(*report);
     ASSERT_THAT(pages, SizeIs(2));
     EXPECT_THAT(pages[0], ElementsAre("head", testing::StartsWith("w1 w2")));
+}
+
+TEST(Engine, WhatTheReportsScriptSetsAtTheStartLastsThroughTheRun)
+{
+    const auto report = reportOver(rowsOf({"a", "b"}), 1035);
+    const auto detail = report->Sections.Item("Detail");
+    detail->Controls.Add<Shape>()->Height = 500;
+    addField(*detail, "Text");
+    report->Script = R"(Sub OnReportStart
+        rpt.sections("detail").controls("Shape1").tag = rpt.sections("detail").controls("Shape1").height
+        rpt.sections("detail").controls("Shape1").height = 0
+        End Sub)";
+    detail->Script = R"(sub OnBeforePrint
+        rpt.sections("detail").controls(1).height = cint(rpt.sections("detail").controls(1).tag) + 1
+        rpt.sections("detail").controls(2).font.bold = rpt.sections("detail").controls(2).text = "b"
+        end sub)";
+
+    report->Run();
+    const auto& items = report->Pages->pages()[0].items;
+    EXPECT_EQ(boundsOf(items[2]).height, 501);
+    EXPECT_FALSE(std::get<TextItem>(items[1]).style->characters.font.bold);
+    EXPECT_TRUE(std::get<TextItem>(items[3]).style->characters.font.bold);
+}
+
+TEST(Engine, PrintsTheSignatureThatTheServerGaveAndNoOther)
+{
+    const std::string svg = "<svg viewBox='0 0 100 20'><rect width='100' height='20'/></svg>";
+    const test::ScriptedServer server({test::httpReply(svg), test::httpReply(svg, "", 404)});
+    const auto report = reportOver(nullptr);
+    const auto signature = report->Sections.Item(0)->Controls.Add<Signature>();
+
+    signature->setSrc("http://" + server.address() + "/signature?id=1");
+    EXPECT_EQ(signature->ReadyState(), Signature::complete);
+    printed(*report);
+    const auto greyAt = [](int x) { // In hundredths of an inch, half-way down the control.
+        const auto pixel = test::runProgram({"pdftoppm", "-gray", "-r", "100", "-x", std::to_string(x), "-y", "109",
+                                             "-W", "1", "-H", "1", test::spooledJobs().back().pdf});
+        return static_cast<unsigned char>(pixel.output.back());
+    };
+    EXPECT_EQ(greyAt(150), 0);
+    EXPECT_EQ(greyAt(198), 255) << "The picture keeps its shape";
+
+    signature->setSrc("http://" + server.address() + "/signature?id=2");
+    EXPECT_FALSE(signature->drawing);
+    signature->setSrc("file:///etc/hostname");
+    EXPECT_FALSE(signature->drawing);
 }
 
 TEST(Engine, ScriptsReachNothingButTheirRun)
