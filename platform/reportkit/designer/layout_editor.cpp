@@ -36,14 +36,35 @@ bool growToHold(Section& section, const Rect& bounds)
     return true;
 }
 
-/// A field goes on showing what it is bound to, unless the user has given it a text of their own.
-void setAndRelabel(Element& element, const Property& property, const Variant& value)
+void showBinding(Field& field)
 {
+    field.Text = field.DataField.empty() ? field.Name : field.DataField;
+}
+
+/// The font and colour of rich text are only those of text to come, but the user means what is there as well.
+void restyleRuns(RichEdit& body, const Property& property, const Variant& value)
+{
+    RichEdit pattern;
+    for (Paragraph& paragraph : body.Content.paragraphs) {
+        for (TextRun& run : paragraph.runs) {
+            pattern.Font = run.style.font;
+            pattern.ForeColor = run.style.color;
+            property.set(pattern, value);
+            run.style = pattern.characterStyle();
+        }
+    }
+}
+
+void setAsTheUserMeans(Element& element, const Property& property, const Variant& value)
+{
+    // A field goes on showing what it is bound to, unless the user has given it a text of their own.
     auto* field = dynamic_cast<Field*>(&element);
     const bool showsBinding = field && (field->Text == field->DataField || field->Text == field->Name);
     property.set(element, value);
     if (showsBinding && property.name == "DataField")
-        field->Text = field->DataField.empty() ? field->Name : field->DataField;
+        showBinding(*field);
+    if (auto* body = dynamic_cast<RichEdit*>(&element))
+        restyleRuns(*body, property, value);
 }
 
 } // namespace
@@ -118,7 +139,7 @@ void LayoutEditor::add(const Placement& sample)
     control->setBounds(sample.bounds);
     control->DataField = sample.control->DataField;
     if (auto* field = control->as<Field>())
-        field->Text = field->DataField.empty() ? field->Name : field->DataField;
+        showBinding(*field);
     if (auto* label = control->as<Label>())
         label->Caption = label->Name;
 
@@ -190,7 +211,7 @@ void LayoutEditor::setProperty(const std::string& name, const Variant& value)
             continue;
         if (property->name == "Name")
             checkName(*element, toString(value));
-        modify(element, [&] { setAndRelabel(*element, *property, value); });
+        modify(element, [&] { setAsTheUserMeans(*element, *property, value); });
     }
 }
 

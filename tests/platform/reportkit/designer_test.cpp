@@ -333,7 +333,7 @@ TEST_F(Surface, TypesInALettersBodyAndALabel)
     EXPECT_FALSE(user::read("TextEditor").visible);
 }
 
-TEST_F(Surface, TypingKeepsTheFormatsThatItDoesNotTouch)
+TEST_F(Surface, EditingABodyKeepsTheFormatsThatItDoesNotTouch)
 {
     const auto body = add<RichEdit>({0, 0, 9000, 1800});
     const CharacterStyle odd{{"Tahoma", 8.25, false, true}, Color::Red};
@@ -344,6 +344,11 @@ TEST_F(Surface, TypingKeepsTheFormatsThatItDoesNotTouch)
 
     user::doubleClick("RichEdit1");
     user::press(".");
+    EXPECT_EQ(body->Content, expected);
+
+    user::choose("Properties.Font.Bold", "True");
+    for (auto& paragraph : expected.paragraphs)
+        paragraph.runs.front().style.font.bold = true;
     EXPECT_EQ(body->Content, expected);
 }
 
