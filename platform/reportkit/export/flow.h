@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/reportkit/pages/page.h"
+
+#include <deque>
+
+namespace qpx::reportkit {
+
+/// An item, measured from the report's left edge and the top of its block.
+struct Placed {
+    Rect bounds;
+    const Item* item = nullptr;
+
+    template <typename Kind>
+    const Kind* as() const
+    {
+        return std::get_if<Kind>(item);
+    }
+};
+
+/// One printing of a section over the report's whole width.
+struct Block {
+    SectionType section = SectionType::Detail;
+    Twips height = 0;
+    std::vector<Placed> items;
+    bool startsPage = false;
+};
+
+/// A run of pages whose headers and footers say the same, apart from the page number.
+struct Passage {
+    Block header;
+    Block footer;
+    /// It includes the header of the first page, which a report header may precede.
+    std::vector<Block> body;
+};
+
+/// Pages with their pagination undone, for the formats that break pages by themselves: the bands of a wide report stand
+/// side by side again, and a text that a page break split is whole. It points into the pages.
+class Flow {
+public:
+    explicit Flow(std::span<const Page> pages);
+    Flow(const Flow&) = delete;
+    Flow& operator=(const Flow&) = delete;
+
+    const std::vector<Passage>& passages() const { return passages_; }
+    /// The paper, made wide enough for all the bands.
+    const Sheet& sheet() const { return sheet_; }
+
+private:
+    std::vector<Block> blocksOf(std::span<const Page> bands);
+    void addPage(std::vector<Block> blocks);
+    void join(Block& earlier, const Block& rest);
+    Item& ownCopyOf(Placed& placed);
+
+    Sheet sheet_;
+    std::vector<Passage> passages_;
+    std::deque<Item> joinedTexts_;
+};
+
+/// Texts that stand side by side, from left to right. Their bounds are trimmed so that they do not overlap.
+struct TextLine {
+    Twips top = 0;
+    Twips bottom = 0;
+    std::vector<Placed> texts;
+};
+
+/// The labels, fields and rich texts of a block, from top to bottom.
+std::vector<TextLine> linesOf(const Block& block);
+
+/// The background and borders of a plain or a rich text.
+const Frame& frameOf(const Placed& text);
+
+} // namespace qpx::reportkit
