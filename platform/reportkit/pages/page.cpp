@@ -9,14 +9,14 @@ std::string_view TextItem::line(std::size_t index) const
     return std::string_view(text).substr(lines[index].begin, lines[index].end - lines[index].begin);
 }
 
-std::string Page::hyperlinkAt(Point point) const
+const TextItem* Page::hyperlinkAt(Point point) const
 {
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
         const auto* const text = std::get_if<TextItem>(&*item);
         if (text && !text->style->hyperlink.empty() && text->bounds.contains(point))
-            return text->style->hyperlink;
+            return text;
     }
-    return {};
+    return nullptr;
 }
 
 } // namespace qpx::reportkit

@@ -57,8 +57,8 @@ struct Page {
     {
         return {items.data() + strip.firstItem, strip.itemCount};
     }
-    /// The text of the hyperlink at this point; empty if there is none.
-    std::string hyperlinkAt(Point point) const;
+    /// The label or field at this point that has a hyperlink, or a null pointer.
+    const TextItem* hyperlinkAt(Point point) const;
 };
 
 } // namespace qpx::reportkit

@@ -120,8 +120,9 @@ TEST(SavedPages, ComeBackWholeAndOutlastARun)
     EXPECT_EQ(run(*loaded), texts);
     const Page& page = loaded->Pages->pages()[0];
     const Page& original = report->Pages->pages()[0];
-    EXPECT_EQ(page.hyperlinkAt({1500, 1900}), "Name");
-    EXPECT_EQ(page.hyperlinkAt({3500, 1900}), "");
+    ASSERT_TRUE(page.hyperlinkAt({1500, 1900}));
+    EXPECT_EQ(page.hyperlinkAt({1500, 1900})->style->hyperlink, "Name");
+    EXPECT_FALSE(page.hyperlinkAt({3500, 1900}));
     EXPECT_EQ(std::get<TextItem>(page.items[1]).value, Variant(4.5));
     EXPECT_EQ(*std::get<TextItem>(page.items[1]).style, *std::get<TextItem>(original.items[1]).style);
     EXPECT_EQ(std::get<RichTextItem>(page.items[2]).lines, std::get<RichTextItem>(original.items[2]).lines);
