@@ -8,3 +8,4 @@ include("flexgrid.js");
 include("labelmaker.js");
 include("imaging.js");
 include("cardiolink.js");
+include("reportpane.js");

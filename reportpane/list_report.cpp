@@ -1,0 +1,123 @@
+#include "reportpane/list_report.h"
+
+#include "platform/automation/text.h"
+
+namespace qpx::reportpane {
+namespace {
+
+using namespace reportkit;
+
+constexpr std::int32_t letterPaper = 1;
+constexpr Twips paperWidth = 15840;
+constexpr Twips verticalMargin = 200;
+constexpr Twips sideMargin = 500;
+constexpr Twips rowHeight = 225;
+constexpr Twips headingTop = 50;
+constexpr Twips headingHeight = 200;
+constexpr Twips widthPerCharacter = 115;
+
+/// Places columns from left to right. One that would not fit on its sheet begins the next band.
+class ColumnPlacer {
+public:
+    Twips place(Twips width)
+    {
+        double left = right_;
+        if (left + width + spareWidth > bandWidth * band_) {
+            left = (bandWidth - shiftPerBand) * band_;
+            ++band_;
+        }
+        right_ = left + width;
+        return toLong(left);
+    }
+
+    Twips printWidth() const { return toLong(right_ + spareWidth); }
+
+private:
+    // In twips. Reckoning in doubles turns a list that is absurdly wide into the overflow error.
+    static constexpr double bandWidth = 15340;
+    static constexpr double shiftPerBand = 90;
+    static constexpr double spareWidth = 500;
+
+    double right_ = 0;
+    int band_ = 1;
+};
+
+void setUpPage(Report& report)
+{
+    PageSetup& page = report.PageSettings;
+    page.Orientation = report.Printer.Orientation = PageOrientation::Landscape;
+    page.PaperSize = letterPaper;
+    page.PaperWidth = paperWidth;
+    page.TopMargin = page.BottomMargin = verticalMargin;
+    page.LeftMargin = page.RightMargin = sideMargin;
+}
+
+Twips measureColumn(data::Recordset& rows, std::size_t column)
+{
+    std::size_t longest = text::length(rows.columns()[column].name);
+    for (std::int32_t remaining = rows.RecordCount(); remaining > 0; --remaining, rows.MoveNext())
+        longest = std::max<std::size_t>(longest, rows.actualSize(column));
+    rows.MoveFirst();
+    return toLong(static_cast<double>(longest) * widthPerCharacter);
+}
+
+template <typename Kind>
+Kind& addCell(Section& section, const Rect& bounds, std::string_view style)
+{
+    Kind& cell = *section.Controls.Add<Kind>();
+    cell.setBounds(bounds);
+    cell.BackStyle = Backing::Opaque;
+    cell.BackColor = Color::White;
+    cell.ForeColor = Color::Black;
+    cell.Border = {PenStyle::Solid, PenStyle::Solid, PenStyle::Solid, PenStyle::Solid};
+    cell.setStyle(style);
+    return cell;
+}
+
+void addField(Section& detail, const data::Column& column, Twips left, Twips width)
+{
+    auto& field = addCell<Field>(detail, {left, 0, width, rowHeight}, "font-family:tahoma;font-size:8pt;");
+    field.DataField = column.name;
+    if (column.type == data::FieldType::Currency)
+        field.OutputFormat = "$###,###,###,###.00";
+    field.CanGrow = true;
+    field.CanShrink = false;
+}
+
+void addHeading(Section& header, const data::Column& column, Twips left, Twips width, Headings headings)
+{
+    auto& label =
+        addCell<Label>(header, {left, headingTop, width, headingHeight},
+                       "background-color:RGB(189, 173, 153);font-family:tahoma;font-size:8pt;font-weight:bold");
+    label.Caption = column.name;
+    if (headings == Headings::Sorting)
+        label.Hyperlink = column.name;
+}
+
+} // namespace
+
+void layOutList(Report& report, const data::RecordsetPtr& rows, Headings headings)
+{
+    setUpPage(report);
+    Section& detail = *report.Sections.Item("Detail");
+    detail.Height = rowHeight;
+    detail.ColumnDirection = 0;
+    report.Sections.Remove("PageHeader");
+
+    const auto dcDataset = detail.Controls.Add<DataControl>();
+    dcDataset->Name = "dcDataset";
+    dcDataset->setRecordset(rows);
+    // The header grows to hold its headings.
+    Section& header = *report.Sections.Insert(0, "ReportHeader", SectionType::ReportHeader, headingTop);
+
+    ColumnPlacer placer;
+    for (std::size_t index = 0; index < required(rows).columns().size(); ++index) {
+        const Twips width = measureColumn(*rows, index);
+        const Twips left = placer.place(width);
+        addField(detail, rows->columns()[index], left, width);
+        addHeading(header, rows->columns()[index], left, width, headings);
+    }
+    report.PrintWidth = placer.printWidth();
+}
+
+} // namespace qpx::reportpane
