@@ -76,6 +76,18 @@ Flow::Flow(std::span<const Page> pages) : sheet_(pages.front().sheet)
     }
 }
 
+void Flow::forEachLine(const std::function<void(const TextLine&, SectionType)>& visit) const
+{
+    const auto visitBlock = [&](const Block& block) {
+        for (const TextLine& line : linesOf(block))
+            visit(line, block.section);
+    };
+    for (const Passage& passage : passages_) {
+        std::ranges::for_each(passage.body, visitBlock);
+        visitBlock(passage.footer);
+    }
+}
+
 std::vector<Block> Flow::blocksOf(std::span<const Page> bands)
 {
     std::vector<Block> blocks;

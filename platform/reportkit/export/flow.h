@@ -26,6 +26,13 @@ struct Block {
     bool startsPage = false;
 };
 
+/// Texts that stand side by side, from left to right. Their bounds are trimmed so that they do not overlap.
+struct TextLine {
+    Twips top = 0;
+    Twips bottom = 0;
+    std::vector<Placed> texts;
+};
+
 /// A run of pages whose headers and footers say the same, apart from the page number.
 struct Passage {
     Block header;
@@ -45,6 +52,8 @@ public:
     const std::vector<Passage>& passages() const { return passages_; }
     /// The paper, made wide enough for all the bands.
     const Sheet& sheet() const { return sheet_; }
+    /// Visits the lines of each passage's body, and then those of its footer.
+    void forEachLine(const std::function<void(const TextLine&, SectionType)>& visit) const;
 
 private:
     std::vector<Block> blocksOf(std::span<const Page> bands);
@@ -55,13 +64,6 @@ private:
     Sheet sheet_;
     std::vector<Passage> passages_;
     std::deque<Item> joinedTexts_;
-};
-
-/// Texts that stand side by side, from left to right. Their bounds are trimmed so that they do not overlap.
-struct TextLine {
-    Twips top = 0;
-    Twips bottom = 0;
-    std::vector<Placed> texts;
 };
 
 /// The labels, fields and rich texts of a block, from top to bottom.

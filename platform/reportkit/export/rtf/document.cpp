@@ -42,6 +42,12 @@ Twips textHeightOf(const Placed& text)
     return (rich.lines.empty() ? 0 : rich.lines.back().bottom()) + text.bounds.height - rich.bounds.height;
 }
 
+/// A text that stands alone and has no frame needs no table.
+bool isParagraph(const TextLine& line)
+{
+    return line.texts.size() == 1 && frameOf(line.texts.front()) == Frame();
+}
+
 /// What the paragraphs of one text have in common.
 struct Surroundings {
     bool inTable = false;
@@ -52,7 +58,13 @@ struct Surroundings {
 
 class RtfWriter {
 public:
-    explicit RtfWriter(const Flow& flow) : flow_(flow), sheet_(flow.sheet()) {}
+    explicit RtfWriter(const Flow& flow) : flow_(flow), sheet_(flow.sheet())
+    {
+        flow.forEachLine([&](const TextLine& line, SectionType) {
+            if (!isParagraph(line))
+                tableRight_ = std::max(tableRight_, line.texts.back().bounds.right());
+        });
+    }
 
     std::string write()
     {
@@ -114,7 +126,7 @@ private:
         if (onNewPage || std::ranges::any_of(block.items, rtf::isGraphic)) {
             moveDownTo(0);
             const Twips anchorTop = ahead_;
-            beginSpace(thinnestParagraph).raw(onNewPage ? "\\pagebb " : " ");
+            beginSpace(thinnestParagraph).raw(onNewPage ? "\\keepn\\pagebb " : "\\keepn ");
             for (const Placed& graphic : block.items | std::views::filter(rtf::isGraphic))
                 rtf::writeGraphic(markup_, {graphic.bounds.movedBy(0, -anchorTop), graphic.item});
             markup_.raw("\\par\n");
@@ -128,8 +140,8 @@ private:
 
     void writeLine(const TextLine& line, Twips nextTop)
     {
-        const Placed& first = line.texts.front();
-        if (line.texts.size() == 1 && frameOf(first) == Frame()) {
+        if (isParagraph(line)) {
+            const Placed& first = line.texts.front();
             const Twips gap = std::max(0, line.top - ahead_);
             writeText(first, {false, first.bounds.left, sheet_.printable().width - first.bounds.right(), gap});
             ahead_ += gap + textHeightOf(first);
@@ -149,13 +161,16 @@ private:
         std::vector<std::pair<const Placed*, Twips>> cells;
         std::size_t count = 0;
         Twips height = bottom - ahead_;
-        for (; count < texts.size() && cells.size() + 2 <= maxCellsInRow; ++count) {
+        for (; count < texts.size() && cells.size() + 3 <= maxCellsInRow; ++count) {
             const Placed& text = texts[count];
             if (count > 0 && text.bounds.left > cells.back().second)
                 cells.emplace_back(nullptr, text.bounds.left);
             cells.emplace_back(&text, text.bounds.right());
             height = std::max(height, text.bounds.top - top + textHeightOf(text));
         }
+        // Some word processors would stretch the last cell of a short row, and its figure would change columns.
+        if (cells.back().second < tableRight_)
+            cells.emplace_back(nullptr, tableRight_);
 
         markup_.raw("\\trowd\\trgaph0").word("trleft", texts.front().bounds.left);
         markup_.word("trrh", height - borderHeightOf(texts.front()));
@@ -269,6 +284,7 @@ private:
     const Flow& flow_;
     const Sheet& sheet_;
     rtf::Markup markup_;
+    Twips tableRight_ = 0;
     /// How far below the top of the current block the next thing would land.
     Twips ahead_ = 0;
     bool afterTable_ = false;

@@ -90,6 +90,8 @@ std::string Markup::finish() const
     for (int number = 0; const std::string& name : fonts_.entries()) {
         document += "{\\f" + std::to_string(number++) + "\\fnil\\fcharset0 ";
         appendEscaped(document, text::replaceAll(name, ";", ""));
+        if (const std::string standIn = forms::installedFamily(name); standIn != name)
+            document += "{\\*\\falt " + standIn + "}";
         document += ";}";
     }
     document += "}\n{\\colortbl;";

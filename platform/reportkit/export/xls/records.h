@@ -17,6 +17,7 @@ enum class RecordType : std::uint16_t {
     WorkbookWindow = 0x003D,
     CodePage = 0x0042,
     ColumnInfo = 0x007D,
+    SheetOptions = 0x0081,
     SheetEntry = 0x0085,
     Palette = 0x0092,
     PageSetup = 0x00A1,

@@ -114,37 +114,30 @@ Cell cellOf(const RichTextItem& item)
     return cell;
 }
 
+bool needsATallRow(const Cell& cell)
+{
+    return cell.format.wraps || cell.format.characters.font.size > CharacterStyle().font.size;
+}
+
 class SpreadsheetWriter {
 public:
     explicit SpreadsheetWriter(const Flow& flow) : flow_(flow) {}
 
     std::string write()
     {
-        forEachLine([&](const TextLine& line, SectionType section) {
+        flow_.forEachLine([&](const TextLine& line, SectionType section) {
             if (section == SectionType::Detail)
                 columns_.makeRoomFor(line, true);
         });
-        forEachLine([&](const TextLine& line, SectionType) { columns_.makeRoomFor(line, false); });
+        flow_.forEachLine([&](const TextLine& line, SectionType) { columns_.makeRoomFor(line, false); });
 
         for (std::size_t column = 0; column < columns_.count(); ++column)
             workbook_.widen(column, columns_.widthOf(column) + cellMargins);
-        forEachLine([&](const TextLine& line, SectionType section) { addRow(line, section); });
+        flow_.forEachLine([&](const TextLine& line, SectionType section) { addRow(line, section); });
         return workbook_.finish(flow_.sheet().size.width > flow_.sheet().size.height);
     }
 
 private:
-    void forEachLine(const std::function<void(const TextLine&, SectionType)>& visit) const
-    {
-        const auto visitBlock = [&](const Block& block) {
-            for (const TextLine& line : linesOf(block))
-                visit(line, block.section);
-        };
-        for (const Passage& passage : flow_.passages()) {
-            std::ranges::for_each(passage.body, visitBlock);
-            visitBlock(passage.footer);
-        }
-    }
-
     void addRow(const TextLine& line, SectionType section)
     {
         std::vector<Cell> cells;
@@ -152,7 +145,7 @@ private:
             const auto* plain = text.as<TextItem>();
             cells.push_back(plain ? cellOf(*plain, text.bounds.height) : cellOf(*text.as<RichTextItem>()));
         }
-        if (std::ranges::any_of(cells, [](const Cell& cell) { return cell.format.wraps; }))
+        if (std::ranges::any_of(cells, needsATallRow))
             workbook_.setHeight(row_, line.bottom - line.top + cellMargins / 2);
 
         for (bool unfinished = true; unfinished; ++row_) {

@@ -115,10 +115,13 @@ void Workbook::writeSheet(std::string& stream, Origin origin, const Sheet& sheet
 {
     beginSubstream(stream, Substream::Sheet);
 
+    // A sheet prints one page wide, as its report did.
+    constexpr int usualOptions = 0x04C1, fitToPages = 0x0100, pagesAcross = 1, pagesDown = 0;
+    Record(stream, RecordType::SheetOptions).u16(usualOptions | fitToPages);
     constexpr int letter = 1, fullSize = 100, upright = 0x02, dotsPerInch = 600;
     constexpr double headerMargin = 0.5;
     Record setup(stream, RecordType::PageSetup);
-    setup.u16(letter).u16(fullSize).u16(1).u16(1).u16(1).u16(landscape ? 0 : upright);
+    setup.u16(letter).u16(fullSize).u16(1).u16(pagesAcross).u16(pagesDown).u16(landscape ? 0 : upright);
     setup.u16(dotsPerInch).u16(dotsPerInch).number(headerMargin).number(headerMargin).u16(1);
 
     writeSizes(stream, origin, sheet);
