@@ -34,10 +34,10 @@ bool saysTheSame(const Placed& one, const Placed& other)
     return true;
 }
 
-Block blockOfType(const std::vector<Block>& blocks, SectionType section)
+FlowBlock blockOfType(const std::vector<FlowBlock>& blocks, SectionType section)
 {
-    const auto found = std::ranges::find(blocks, section, &Block::section);
-    return found == blocks.end() ? Block{section} : *found;
+    const auto found = std::ranges::find(blocks, section, &FlowBlock::section);
+    return found == blocks.end() ? FlowBlock{section} : *found;
 }
 
 void append(TextItem& text, const TextItem& rest)
@@ -78,7 +78,7 @@ Flow::Flow(std::span<const Page> pages) : sheet_(pages.front().sheet)
 
 void Flow::forEachLine(const std::function<void(const TextLine&, SectionType)>& visit) const
 {
-    const auto visitBlock = [&](const Block& block) {
+    const auto visitBlock = [&](const FlowBlock& block) {
         for (const TextLine& line : linesOf(block))
             visit(line, block.section);
     };
@@ -88,9 +88,9 @@ void Flow::forEachLine(const std::function<void(const TextLine&, SectionType)>& 
     }
 }
 
-std::vector<Block> Flow::blocksOf(std::span<const Page> bands)
+std::vector<FlowBlock> Flow::blocksOf(std::span<const Page> bands)
 {
-    std::vector<Block> blocks;
+    std::vector<FlowBlock> blocks;
     for (const Page& page : bands) {
         for (std::size_t index = 0; const Strip& strip : page.strips) {
             if (index == blocks.size())
@@ -111,19 +111,19 @@ std::vector<Block> Flow::blocksOf(std::span<const Page> bands)
     return blocks;
 }
 
-void Flow::addPage(std::vector<Block> blocks)
+void Flow::addPage(std::vector<FlowBlock> blocks)
 {
-    Block header = blockOfType(blocks, SectionType::PageHeader);
-    Block footer = blockOfType(blocks, SectionType::PageFooter);
+    FlowBlock header = blockOfType(blocks, SectionType::PageHeader);
+    FlowBlock footer = blockOfType(blocks, SectionType::PageFooter);
     const bool repeats = !passages_.empty() &&
                          std::ranges::equal(header.items, passages_.back().header.items, saysTheSame) &&
                          std::ranges::equal(footer.items, passages_.back().footer.items, saysTheSame);
     if (!repeats)
         passages_.push_back({std::move(header), std::move(footer)});
 
-    std::vector<Block>& body = passages_.back().body;
+    std::vector<FlowBlock>& body = passages_.back().body;
     bool startsPage = repeats;
-    for (Block& block : blocks) {
+    for (FlowBlock& block : blocks) {
         if (block.section == SectionType::PageFooter || (block.section == SectionType::PageHeader && repeats))
             continue;
         block.startsPage = std::exchange(startsPage, false);
@@ -134,7 +134,7 @@ void Flow::addPage(std::vector<Block> blocks)
     }
 }
 
-void Flow::join(Block& earlier, const Block& rest)
+void Flow::join(FlowBlock& earlier, const FlowBlock& rest)
 {
     for (const Placed& placed : rest.items) {
         const auto isBeginning = [&](const Placed& other) {
@@ -166,7 +166,7 @@ Item& Flow::ownCopyOf(Placed& placed)
     return copy;
 }
 
-std::vector<TextLine> linesOf(const Block& block)
+std::vector<TextLine> linesOf(const FlowBlock& block)
 {
     std::vector<Placed> texts;
     std::ranges::copy_if(block.items, std::back_inserter(texts), isText);

@@ -19,7 +19,7 @@ struct Placed {
 };
 
 /// One printing of a section over the report's whole width.
-struct Block {
+struct FlowBlock {
     SectionType section = SectionType::Detail;
     Twips height = 0;
     std::vector<Placed> items;
@@ -35,10 +35,10 @@ struct TextLine {
 
 /// A run of pages whose headers and footers say the same, apart from the page number.
 struct Passage {
-    Block header;
-    Block footer;
+    FlowBlock header;
+    FlowBlock footer;
     /// It includes the header of the first page, which a report header may precede.
-    std::vector<Block> body;
+    std::vector<FlowBlock> body;
 };
 
 /// Pages with their pagination undone, for the formats that break pages by themselves: the bands of a wide report stand
@@ -56,9 +56,9 @@ public:
     void forEachLine(const std::function<void(const TextLine&, SectionType)>& visit) const;
 
 private:
-    std::vector<Block> blocksOf(std::span<const Page> bands);
-    void addPage(std::vector<Block> blocks);
-    void join(Block& earlier, const Block& rest);
+    std::vector<FlowBlock> blocksOf(std::span<const Page> bands);
+    void addPage(std::vector<FlowBlock> blocks);
+    void join(FlowBlock& earlier, const FlowBlock& rest);
     Item& ownCopyOf(Placed& placed);
 
     Sheet sheet_;
@@ -67,7 +67,7 @@ private:
 };
 
 /// The labels, fields and rich texts of a block, from top to bottom.
-std::vector<TextLine> linesOf(const Block& block);
+std::vector<TextLine> linesOf(const FlowBlock& block);
 
 /// The background and borders of a plain or a rich text.
 const Frame& frameOf(const Placed& text);

@@ -95,14 +95,14 @@ private:
         if (!passage.footer.items.empty() || flow_.passages().size() > 1)
             writeMargin("footer", passage.footer);
 
-        for (const Block& block : passage.body) {
+        for (const FlowBlock& block : passage.body) {
             // Lists flow freely. A form, a label or a letter that began a page still does.
             writeBlock(block, block.startsPage && block.height > sheet_.printable().height / 2);
         }
         finishText();
     }
 
-    void writeMargin(std::string_view destination, const Block& block)
+    void writeMargin(std::string_view destination, const FlowBlock& block)
     {
         markup_.raw("{\\").raw(destination);
         writeBlock(block, false);
@@ -119,7 +119,7 @@ private:
         ahead_ = 0;
     }
 
-    void writeBlock(const Block& block, bool onNewPage)
+    void writeBlock(const FlowBlock& block, bool onNewPage)
     {
         if (onNewPage)
             ahead_ = 0;
