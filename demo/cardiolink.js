@@ -6,7 +6,7 @@ demo.page("Cardiology workstation", {
             furniture.label(caption);
             return furniture.textBox(name, text, 1500);
         };
-        const say = line => (log.text += `${line}\n`);
+        const say = line => (this.log.text += `${line}\n`);
 
         furniture.newRow();
         const username = box("User", "txtUser", "ann");
@@ -53,7 +53,7 @@ demo.page("Cardiology workstation", {
         }
         bridge.attachEvent("WAQuit", () => say("The workstation has quit."));
 
-        const log = furniture.output("txtLog");
+        this.log = furniture.output("txtLog");
         furniture.status("Searching needs only the workstation's database. Log in and load a patient to start a test.");
     },
 

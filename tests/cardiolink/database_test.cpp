@@ -55,7 +55,8 @@ TEST_F(Patients, TheSearchDropsCriteriaUntilSomeoneIsFound)
         {"", "", "", "", "1/1/2000", "900445566", "none"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(numbersIn(control->PatientSearch(c.number, c.first, c.middle, c.last, c.dob, c.ssn)), c.found) << "case " << &c - cases;
+        EXPECT_EQ(numbersIn(control->PatientSearch(c.number, c.first, c.middle, c.last, c.dob, c.ssn)), c.found)
+            << "case " << &c - cases;
     EXPECT_ERROR(ErrorCode::TypeMismatch, control->PatientSearch("", "", "", "Zhang", "2/30/1961", ""));
 }
 
@@ -110,7 +111,7 @@ TEST_F(Patients, CodesBecomeLettersAndAnUnknownFlagYieldsOnlyToNo)
         std::int16_t code, flag;
         const char* stored;
     } cases[] = {
-        {0, 1, "U|U|"}, {1, -1, "M|C|"}, {2, 0, "F|B|0"},  {3, -1, "U|O|0"},  {4, 2, "U|I|255"},
+        {0, 1, "U|U|"},     {1, -1, "M|C|"}, {2, 0, "F|B|0"}, {3, -1, "U|O|0"}, {4, 2, "U|I|255"},
         {5, -1, "U|A|255"}, {6, 0, "U|H|0"}, {7, 0, "U|O|0"}, {-1, 0, "U|O|0"},
     };
     for (const auto& c : cases) {
@@ -122,7 +123,9 @@ TEST_F(Patients, CodesBecomeLettersAndAnUnknownFlagYieldsOnlyToNo)
 
 TEST_F(Patients, FailuresAreRaisedExceptByTheUpdateWhichShowsThem)
 {
-    const auto update = [&](const char* dob) { return control->UpdatePatientInfo("10001", "A", "B", "", "", dob, 0, 0, 0, 0); };
+    const auto update = [&](const char* dob) {
+        return control->UpdatePatientInfo("10001", "A", "B", "", "", dob, 0, 0, 0, 0);
+    };
     EXPECT_FALSE(update("yesterday"));
     EXPECT_EQ(sql("SELECT PatFirstName FROM Patient WHERE PatID = 'P1'"), "Maria\n");
 
@@ -142,9 +145,7 @@ TEST_F(Patients, FailuresAreRaisedExceptByTheUpdateWhichShowsThem)
 
 TEST_F(Patients, TheSearchRunsThroughAnOdbcDataSource)
 {
-    const std::string file = test::profilePath("drive_c/MDW/mdw.sqlite");
-    test::writeProfileFile("odbc.ini", "[Workstation]\nDriver=SQLite3\nDatabase=" + file + "\n");
-    setenv("ODBCINI", test::profilePath("odbc.ini").c_str(), 1);
+    data::addDataSource("Workstation", "drive_c/MDW/mdw.sqlite");
     registerConnection("Provider", "MSDASQL");
     registerConnection("Data Source", "Workstation");
 

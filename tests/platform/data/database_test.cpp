@@ -6,7 +6,6 @@
 #include "tests/support/profile.h"
 
 #include <atomic>
-#include <cstdlib>
 
 namespace qpx::data {
 namespace {
@@ -63,9 +62,7 @@ TEST(Database, FailuresSayWhyAndMakeNoFile)
 TEST(Database, ADataSourceIsQueriedThroughItsOdbcDriver)
 {
     makeClinic();
-    test::writeProfileFile(
-        "odbc.ini", "[Clinic]\nDriver=SQLite3\nDatabase=" + test::profilePath("drive_c/clinic.db").string() + "\n");
-    setenv("ODBCINI", test::profilePath("odbc.ini").c_str(), 1);
+    addDataSource("Clinic", "drive_c/clinic.db");
 
     const auto connection = "Provider=MSDASQL.1;Data Source=Clinic;Database=;";
     const auto rows = Database(connection, {{"sa", "DRIVER=a;b"}})

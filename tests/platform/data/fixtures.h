@@ -2,7 +2,11 @@
 
 #include "platform/data/errors.h"
 #include "platform/data/recordset.h"
+#include "platform/system/shared_library.h"
 #include "tests/support/automation.h"
+#include "tests/support/profile.h"
+
+#include <cstdlib>
 
 namespace qpx::data {
 
@@ -15,6 +19,15 @@ inline std::string listOf(const Recordset& rows, std::string_view column)
         list += (row > 0 ? "," : "") + (value.isNull() ? "Null" : toString(value));
     }
     return list;
+}
+
+/// Offers an SQLite file of the profile as an ODBC data source.
+inline void addDataSource(const std::string& name, const std::filesystem::path& file)
+{
+    test::writeProfileFile("odbc.ini", "[" + name + "]\nDriver=SQLite3\nDatabase=" + test::profilePath(file).string());
+    setenv("ODBCINI", test::profilePath("odbc.ini").c_str(), 1);
+    // Unloaded along with the driver, this library would leave its cache behind for the leak checker to find.
+    system::SharedLibrary{"libodbcinst.so.2"};
 }
 
 } // namespace qpx::data
