@@ -11,3 +11,12 @@ extern "C" int pthread_setcanceltype(int, int* previous)
         *previous = PTHREAD_CANCEL_DEFERRED;
     return 0;
 }
+
+#ifdef __SANITIZE_ADDRESS__
+// A cancelled thread also leaves its buffer behind. The leak checker can lay that at the backend's door only if the
+// backend is still loaded when the process ends.
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
+#endif
