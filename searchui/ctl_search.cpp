@@ -1,0 +1,286 @@
+#include "searchui/ctl_search.h"
+
+#include "common/entry_fields.h"
+#include "common/grid_rows.h"
+#include "platform/system/clock.h"
+#include "searchui/columns.h"
+#include "searchui/entry_checks.h"
+#include "searchui/result_rows.h"
+#include "searchui/sorting.h"
+
+namespace qpx::searchui {
+
+namespace {
+
+constexpr int selectedCellCount = 7;
+
+forms::Container& withFormFont(forms::Container& surface)
+{
+    surface.setFont({.name = "Arial", .size = 9});
+    return surface;
+}
+
+void appendNames(forms::ComboBox& list, data::Recordset& rows, std::string_view field)
+{
+    for (; !rows.eof(); rows.MoveNext())
+        list.addItem(toString(rows.value(field)));
+}
+
+void serveWaitingEvents()
+{
+    system::clock().wait(system::Milliseconds::zero());
+}
+
+} // namespace
+
+CtlSearch::CtlSearch() : SearchControl(SearchForm::designSize), form_(withFormFont(*this))
+{
+    grid::FlexGrid& grid = form_.grdResults;
+    setUpGrid(grid);
+    offerSortOrders(form_);
+    guardEntryFields(form_, messages_);
+
+    const auto extendOverRow = [&grid](auto&&...) {
+        grid.setRow(grid.RowSel());
+        grid.setColSel(grid.Cols() - 1);
+    };
+    grid.KeyUp.connect(extendOverRow);
+    grid.MouseUp.connect(extendOverRow);
+    grid.RowColChange.connect([this] { selectionEvent()(); });
+    grid.GotFocus.connect([this] { selectionEvent()(); });
+    grid.DblClick.connect([this] { doubleClickEvent()(); });
+
+    for (const auto& [option, mode] : {std::pair(&form_.rdoPatient, Mode::Patient), {&form_.rdoPerson, Mode::Person}}) {
+        option->Click.connect([this, chosen = mode] {
+            setSearchType(chosen);
+            dropResults();
+        });
+    }
+
+    form_.cmdSearch.Click.connect([this] { cmdSearch_Click(); });
+    setKeyPreview(true);
+    KeyPress.connect([this](std::int16_t& key) {
+        if (key == forms::key::enter && form_.cmdSearch.enabled()) {
+            key = 0;
+            pressEnter();
+        }
+    });
+}
+
+void CtlSearch::resized()
+{
+    form_.fitGridTo(height());
+}
+
+// Modes and lookups.
+
+void CtlSearch::setSearchType(Mode mode)
+{
+    mode_ = mode;
+    if (mode == Mode::Choice) {
+        form_.frameChoice.setVisible(true);
+        setSearchType(Mode::Person);
+    } else {
+        enterMode(mode);
+    }
+    form_.showCount(0);
+    searches_.counts = {};
+    ChangedType();
+}
+
+void CtlSearch::enterMode(Mode mode)
+{
+    form_.showFieldsOf(mode);
+    layOutColumns(form_.grdResults, mode);
+    // An option that was not yet chosen sets the mode once more, and empties the grid.
+    if (mode == Mode::Patient)
+        form_.rdoPatient.choose();
+    else if (mode == Mode::Person)
+        form_.rdoPerson.choose();
+
+    if (mode == Mode::CareProvider)
+        loadProviderLists();
+    else
+        addBalanceColumns(form_.grdResults);
+}
+
+void CtlSearch::loadProviderLists()
+{
+    const auto types = server_.fetch("QPXBillCareProvider.ICareProvider", "GetAllCareProviderType");
+    form_.cmbCareProviderType.clear();
+    form_.cmbCareProviderType.addItem("");
+    appendNames(form_.cmbCareProviderType, *types, "CareProviderTypeDesc");
+
+    const auto suffixes = server_.lookUp("Suffixes");
+    form_.cmbSuffix.clear();
+    appendNames(form_.cmbSuffix, *suffixes, "LocalName");
+}
+
+void CtlSearch::setServerName(std::string name)
+{
+    serverName_ = std::move(name);
+    LoadGenderList();
+    form_.cmdSearch.setEnabled(true);
+}
+
+void CtlSearch::LoadGenderList()
+{
+    genders_.load(server_);
+    defaultGenderId_ = genders_.defaultId().value_or(defaultGenderId_);
+}
+
+std::string CtlSearch::GetGenderID() const
+{
+    return genders_.chosenId().value_or(std::to_string(defaultGenderId_));
+}
+
+void CtlSearch::ClearEntryScreen()
+{
+    form_.clear();
+    changeToPatient_ = false;
+    searches_.counts = {};
+    dropResults();
+}
+
+void CtlSearch::dropResults()
+{
+    form_.grdResults.setRows(1);
+    form_.enableSorting(false);
+}
+
+// Searching.
+
+void CtlSearch::cmdSearch_Click()
+{
+    if (bLoadMutex)
+        searchForUser({&form_.txtSSSN, &form_.txtDOB, &form_.txtHomePhone, &form_.txtWorkPhone, &form_.txtPatientID});
+}
+
+void CtlSearch::pressEnter()
+{
+    // Whoever has tabbed to the Search button wants a new search, not the row that the last one left selected.
+    if (searches_.counts.any() && !form_.cmdSearch.hasFocus())
+        doubleClickEvent()();
+    else
+        searchForUser({&form_.txtDOB, &form_.txtHomePhone, &form_.txtWorkPhone, &form_.txtPatientID});
+}
+
+void CtlSearch::searchForUser(std::initializer_list<forms::TextBox*> checkedFields)
+{
+    if (!common::passChecks(checkedFields))
+        return;
+    if (const Outcome outcome = searchIntoGrid(); outcome.status == Outcome::Completed && outcome.rowCount == 0)
+        messages_.show("No matches found");
+}
+
+Variant CtlSearch::GoSearch()
+{
+    const Outcome outcome = searchIntoGrid();
+    switch (outcome.status) {
+    case Outcome::Declined: return std::int16_t{-1};
+    case Outcome::Failed: return std::int16_t{0};
+    case Outcome::Completed: break;
+    }
+    return outcome.rowCount;
+}
+
+CtlSearch::Outcome CtlSearch::searchIntoGrid()
+{
+    const forms::ScreenPointer busy(forms::Pointer::Hourglass);
+    try {
+        changeToPatient_ = false;
+        searches_.counts = {};
+        // This brings the SSN into the form that the server keeps. One that is refused is searched for as typed.
+        common::passChecks({&form_.txtSSSN});
+
+        const auto found = searches_.run(mode_);
+        if (!found) {
+            form_.enableSorting(false);
+            return {Outcome::Declined};
+        }
+        showResults(*found);
+        AfterSearchPatient();
+        serveWaitingEvents();
+        AfterSearch();
+        serveWaitingEvents();
+        form_.showCount(found->RecordCount());
+        return {Outcome::Completed, found->RecordCount()};
+    } catch (...) {
+        messages_.show(common::errorMessage(Error::current(), "Search Error Number: "));
+        return {Outcome::Failed};
+    }
+}
+
+void CtlSearch::showResults(data::Recordset& found)
+{
+    grid::FlexGrid& grid = form_.grdResults;
+    const int count = found.RecordCount();
+    // A page may search patients without ever setting a mode.
+    if (mode_ != Mode::CareProvider && grid.Cols() <= column::TotalCredit)
+        addBalanceColumns(grid);
+    fitNameColumns(grid, mode_, count);
+    grid.setRows(1);
+    grid.setRows(count + 1);
+    grid.setEnabled(count > 0);
+    form_.enableSorting(count > 0);
+
+    for (int row = 1; !found.eof() && !found.bof(); found.MoveNext())
+        writeResultRow(grid, row++, mode_, found, genders_);
+
+    if (searches_.counts.any()) {
+        grid.setFocus();
+        common::selectWholeRow(grid, 1);
+        grid.scrollTo({1, 0});
+    }
+}
+
+// The chosen row.
+
+const Event<>& CtlSearch::selectionEvent() const
+{
+    switch (mode_) {
+    case Mode::Person: return SelectedPerson;
+    case Mode::CareProvider: return SelectedProvider;
+    default: return SelectedPatient;
+    }
+}
+
+const Event<>& CtlSearch::doubleClickEvent() const
+{
+    switch (mode_) {
+    // Pages have always received these two the other way round, and listen accordingly.
+    case Mode::Person: return DblClkProvider;
+    case Mode::CareProvider: return DblClkPerson;
+    default: return DblClkPatient;
+    }
+}
+
+Variant CtlSearch::GetSelected()
+{
+    const Array cells = mode_ == Mode::CareProvider ? GetSelectedProvider() : GetSelectedPerson();
+    return cells.rank() > 0 ? Variant(cells) : Variant();
+}
+
+Array CtlSearch::GetSelectedPerson()
+{
+    constexpr auto demographics = "QPXRegDemographics.IDemographics";
+    try {
+        auto cells = common::currentCells(form_.grdResults, selectedCellCount);
+        if (changeToPatient_) {
+            Variant& identifier = cells[column::Identifier];
+            server_.call(demographics, "MakePersonIntoPatient", identifier, inOut(userId_));
+            identifier = toString(server_.call(demographics, "GetPatientIDString", identifier));
+        }
+        return Array(std::move(cells));
+    } catch (...) {
+        messages_.show(common::errorMessage(Error::current()));
+        return {};
+    }
+}
+
+Array CtlSearch::GetSelectedProvider() const
+{
+    return Array(common::currentCells(form_.grdResults, selectedCellCount));
+}
+
+} // namespace qpx::searchui
