@@ -1,0 +1,122 @@
+#include "usersearchui/ctl_search.h"
+
+#include "common/entry_fields.h"
+#include "common/grid_rows.h"
+#include "platform/forms/dialogs.h"
+#include "usersearchui/new_user.h"
+
+namespace qpx::usersearchui {
+
+namespace {
+
+constexpr forms::Size designSize{9165, 4515};
+constexpr forms::Color background{0x00E4EAEF};
+/// The headings, and the room above and below the grids.
+constexpr forms::Twips gridSurroundings = 400;
+
+forms::Container& withBackground(forms::Container& surface)
+{
+    surface.setBackColor(background);
+    return surface;
+}
+
+} // namespace
+
+CtlSearch::CtlSearch() : SearchControl(designSize), form_(withBackground(*this))
+{
+    GotFocus.connect([this] { form_.txtUserID.setFocus(); });
+    users_.grdUser.MouseDown.connect([this](auto&&...) { announceCurrentRow(); });
+    users_.grdUser.DblClick.connect([this] {
+        if (announceCurrentRow())
+            SelectedUser();
+    });
+}
+
+void CtlSearch::initProperties()
+{
+    setFont(ambientFont());
+}
+
+void CtlSearch::resized()
+{
+    if (const forms::Twips room = height() - form_.txtDOB.top() - form_.txtLName.height() - gridSurroundings; room > 0)
+        users_.grdUser.setHeight(room);
+}
+
+void CtlSearch::changeHeight(forms::Twips height)
+{
+    // Resizing has already fitted the grid, so it changes by twice the difference. Pages' heights allow for that.
+    const forms::Twips before = this->height();
+    setHeight(height);
+    users_.grdUser.setHeight(users_.grdUser.height() + (height - before));
+}
+
+void CtlSearch::setServerName(std::string name)
+{
+    serverName_ = std::move(name);
+    LoadGenderList();
+}
+
+data::RecordsetPtr CtlSearch::SearchUser()
+{
+    std::string gender = genders_.chosenId().value_or("");
+    std::string reservedText;
+    std::int16_t reservedNumber = 0;
+    const auto users = server_.fetch(
+        "QPXUserSearch.QPXSearch", "SearchUserWithCareProviderFlag", form_.txtUserID.text(), form_.txtFName.text(),
+        form_.txtMName.text(), form_.txtLName.text(), form_.GetSSN(), form_.GetDOB(), inOut(gender),
+        inOut(reservedText), toVariant(form_.chkUserEnabled.value()), inOut(reservedNumber));
+    users->setSort("UserName");
+    userCount_ = users->RecordCount();
+    return users;
+}
+
+void CtlSearch::StartSearchUser()
+{
+    try {
+        userCount_ = 0;
+        if (!common::passChecks({&form_.txtDOB, &form_.txtSSN}))
+            return;
+        showUsers(*SearchUser());
+        AfterSearchUser();
+    } catch (...) {
+        forms::showMessage(common::errorMessage(Error::current()), libraryName);
+    }
+}
+
+void CtlSearch::showUsers(data::Recordset& users)
+{
+    if (users.RecordCount() == 0) {
+        forms::showMessage("No Matches Found", libraryName);
+        common::returnTo(form_.txtUserID);
+        return;
+    }
+    users_.show(users, genders_);
+    if (users_.selectFirstSelectable())
+        EnableSelect();
+}
+
+bool CtlSearch::announceCurrentRow()
+{
+    // The rows of an earlier search stay on view after one that found nobody.
+    if (userCount_ == 0)
+        return false;
+    const bool selectable = users_.selectCurrent();
+    (selectable ? EnableSelect : DisableSelect)();
+    return selectable;
+}
+
+Array CtlSearch::GetSelectedUser() const
+{
+    return Array(common::currentCells(users_.grdUser, users_.grdUser.Cols()));
+}
+
+void CtlSearch::AddNew()
+{
+    if (auto userId = addUser(form_, genders_, server_)) {
+        addedUser_ = *std::move(userId);
+        AddedUser();
+    }
+}
+
+} // namespace qpx::usersearchui
