@@ -4,6 +4,8 @@ include("shell.js");
 
 include("xmlclient.js");
 include("fingerprint.js");
+include("searchui.js");
+include("usersearchui.js");
 include("flexgrid.js");
 include("labelmaker.js");
 include("imaging.js");

@@ -1,0 +1,22 @@
+// A receptionist's work against the stand-in server: the demo's tour, and then what a page does by itself.
+include("../expect.js");
+include("../../../demo/shell.js");
+include("../../../demo/searchui.js");
+
+demo.open("Patient search");
+demo.tour();
+furniture.clear();
+
+const search = embed("QPXSearchUI.CtlSearch");
+expectError(91, () => (search.ServerName = "clinic"));
+expectEqual(user.read("cmdSearch").enabled, false);
+
+search.XMLExecuteObject = demo.callObject();
+search.SearchType = 1;
+search.LastName = "Sparrow";
+expectEqual(search.SearchPatient().Fields("FirstName").Value, "Tobias");
+const found = call(search, "GoSearch");
+expectEqual([found.type, found.value, search.GetSelectedPatient().length], ["Long", 1, 7]);
+
+search.VisibleGrid = false;
+expectEqual([search.Height, user.read("grdResults").visible], [1400, false]);
