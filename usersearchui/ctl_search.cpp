@@ -45,10 +45,11 @@ void CtlSearch::resized()
 
 void CtlSearch::changeHeight(forms::Twips height)
 {
-    // Resizing has already fitted the grid, so it changes by twice the difference. Pages' heights allow for that.
     const forms::Twips before = this->height();
     setHeight(height);
-    users_.grdUser.setHeight(users_.grdUser.height() + (height - before));
+    // Resizing has already fitted the grid, so it changes by twice the difference, as pages have always seen it do.
+    if (const forms::Twips moved = users_.grdUser.height() + (height - before); moved > 0)
+        users_.grdUser.setHeight(moved);
 }
 
 void CtlSearch::setServerName(std::string name)

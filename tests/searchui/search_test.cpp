@@ -347,6 +347,24 @@ TEST_F(PatientSearch, ReportsAndFollowsItsHeights)
     EXPECT_EQ(grid.height(), taller);
 }
 
+TEST_F(PatientSearch, ReportsEachChangeOfItsAppearanceByName)
+{
+    Texts changed;
+    control->PropertyChanged.connect([&](const std::string& name) { changed.push_back(name); });
+    const Record look{{"BackColor", 0xC0FFFF},
+                      {"BorderStyle", std::int16_t{1}},
+                      {"Font", std::make_shared<forms::FontObject>()},
+                      {"FontSize", 12.0F},
+                      {"ForeColor", 255}};
+    for (const auto& [name, value] : look) {
+        control->put(name, value);
+        EXPECT_EQ(control->call(name), value);
+        EXPECT_THAT(std::exchange(changed, {}), ElementsAre(name));
+    }
+    EXPECT_ERROR(ErrorCode::InvalidPropertyValue, control->put("FontSize", 0));
+    EXPECT_THAT(changed, IsEmpty());
+}
+
 TEST_F(PatientSearch, ClearingLeavesOnlyTheModeAndTheHeadings)
 {
     user::choose("cmbGender", "Male");

@@ -179,6 +179,8 @@ TEST_F(UserSearch, FollowsItsSizeRules)
     EXPECT_EQ(control->call("HeightToDisplayAll"), Variant(1680 + 2 * grid().RowHeight(0)));
     control->put("Height", 4615);
     EXPECT_EQ(grid().height(), 2995);
+    control->put("Height", 2200);
+    EXPECT_EQ(grid().height(), 480);
     EXPECT_FALSE(control->VisibleGrid());
     control->put("VisibleGrid", false);
     EXPECT_EQ(control->call("Height"), Variant(650));
