@@ -10,4 +10,5 @@ include("flexgrid.js");
 include("labelmaker.js");
 include("imaging.js");
 include("cardiolink.js");
+include("reportdesigner.js");
 include("reportpane.js");

@@ -18,7 +18,7 @@ demo.page("Report viewer", {
         const templateTypes = { reports: 1002, rxforms: 1004, "correspondence letterheads": 1005 };
         const exec = demo.callObject();
         const templates = this.templates = sampleTemplates.store(exec);
-        const rowsOf = view => exec.QPXEXEC("StandIn.Reports", "Rows", view);
+        const rowsOf = (view, templateId) => exec.QPXEXEC("StandIn.Reports", "Rows", view, templateId);
         let pane = null;
 
         // A control keeps the toolbar and the way of printing of what it has shown, so each report gets a new one.
@@ -32,7 +32,7 @@ demo.page("Report viewer", {
                 return pane.BuildReport(rowsOf("dsCharges"), true, false);
 
             const { id, kind, view } = templates.get(name);
-            pane.RunCustomTemplate(id, templateTypes[kind] || 1000, true, rowsOf(view), false, false, false,
+            pane.RunCustomTemplate(id, templateTypes[kind] || 1000, true, rowsOf(view, id), false, false, false,
                                    "Service dates in March 2024", kind === "claimforms", -1, undefined, false,
                                    "forms\\claim.jpg", true);
         });

@@ -20,7 +20,6 @@ struct Placed {
     std::shared_ptr<Section> section;
     std::shared_ptr<Control> control;
 
-    forms::Point position() const { return {control->Left, control->Top}; }
     void remove() const { section->Controls.Remove(control->Name); }
 };
 

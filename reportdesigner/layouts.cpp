@@ -8,7 +8,7 @@ namespace {
 
 using reportkit::PageOrientation;
 
-enum class Holds { Caption, Column, Picture, RichText, Signature };
+enum class Holds { Caption, Column, Picture, TypedText, BoundText, Signature };
 
 struct ControlDesign {
     const char* name;
@@ -71,7 +71,7 @@ End Sub
 const LayoutDesign ActiveReport1{
     .paper = letterPaper, .margins = {2160, 2160, 1440, 1440}, .printWidth = 7920,
     .sections = {
-        {names::detail, SectionType::Detail, 12960, {{names::letterBody, Holds::RichText, {0, 0, 7920, 12960}}}},
+        {names::detail, SectionType::Detail, 12960, {{names::letterBody, Holds::TypedText, {0, 0, 7920, 12960}}}},
     },
 };
 
@@ -118,7 +118,7 @@ const LayoutDesign ActiveReport5{
         }},
         {names::pageHeader, SectionType::PageHeader, 0},
         {names::detail, SectionType::Detail, 1035, {
-            {"reBody", Holds::RichText, {0, 0, 9360, 1080}, "Letter: Body"},
+            {"reBody", Holds::BoundText, {0, 0, 9360, 1080}, "Letter: Body"},
         }, restoreShapes},
         {names::pageFooter, SectionType::PageFooter, 0},
         {names::reportFooter, SectionType::ReportFooter, 2940, {
@@ -153,13 +153,14 @@ void build(Section& section, const ControlDesign& design)
     switch (holds) {
     case Holds::Caption: addControl<Label>(section, name, bounds).Caption = content; break;
     case Holds::Picture: addControl<reportkit::Image>(section, name, bounds); break;
+    case Holds::TypedText: addControl<reportkit::RichEdit>(section, name, bounds); break;
     case Holds::Signature: addSignature(section, name, {bounds.left, bounds.top}); break;
     case Holds::Column: {
         auto& field = addControl<Field>(section, name, bounds);
         field.DataField = field.Text = content;
         break;
     }
-    case Holds::RichText: {
+    case Holds::BoundText: {
         auto& body = addControl<reportkit::RichEdit>(section, name, bounds);
         body.DataField = content;
         body.Font = {"Times New Roman", 10};

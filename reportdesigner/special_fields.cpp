@@ -19,7 +19,7 @@ forms::Font fontOf(Kind kind)
 
 void openRuleBuilder(Workspace& workspace, const Placed& dropped)
 {
-    workspace.drops.position = dropped.position();
+    workspace.drops.notePosition(*dropped.control);
     workspace.drops.sRuleSection = dropped.section->Name;
     dropped.remove();
     workspace.pageScript()->call("ShowRuleBuilder");
@@ -44,8 +44,8 @@ void addSignatureField(Workspace& workspace, const Placed& dropped)
     if (isAuthor ? report.Sections.findControl(name) != nullptr : findControl(report, name).has_value())
         return forms::showMessage("This template already contains the selected signature field.", "Signature");
 
-    workspace.drops.position = dropped.position();
-    addSignature(*dropped.section, name, dropped.position());
+    workspace.drops.notePosition(*dropped.control);
+    addSignature(*dropped.section, name, {dropped.control->Left, dropped.control->Top});
 }
 
 } // namespace
@@ -70,7 +70,7 @@ Variant addRuleField(Workspace& workspace, const Variant& iRuleID, const Variant
     const std::string tag = toStringOrEmpty(iRuleID) + ";" + toStringOrEmpty(sRuleType);
     auto& field = addControl<Field>(workspace.section(workspace.drops.sRuleSection),
                                     names::rulePrefix + getTimeStamp(workspace.report()));
-    field.setBounds({workspace.drops.position.x, workspace.drops.position.y, field.Width, 270});
+    field.setBounds({workspace.drops.vDropLeft, workspace.drops.vDropTop, field.Width, 270});
     field.DataField = field.Text = rule;
     field.Tag = tag;
     // A letterhead's rules get the small print of the other forms.

@@ -52,10 +52,8 @@ void openNew(Workspace& workspace)
     workspace.ARDesigner.loadFrom(required(workspace.rptLayout));
 
     // The layout of an earlier template, which a kind without its own falls back on, may have the control already.
-    if (!workspace.detail().Controls.find(names::dataControl)) {
-        auto& control = addControl<DataControl>(workspace.detail(), names::dataControl);
-        control.Left = workspace.report().PrintWidth - control.Width; // Out of the way of the first fields.
-    }
+    if (!workspace.detail().Controls.find(names::dataControl))
+        addControl<DataControl>(workspace.detail(), names::dataControl);
     bindData(workspace);
 }
 

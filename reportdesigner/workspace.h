@@ -24,8 +24,15 @@ struct Drops {
     std::string sPercentSection;
     std::string sDropSection;
     std::string sRuleSection;
-    /// Of the last drop of any kind.
-    forms::Point position;
+    // Of the last drop of any kind.
+    Twips vDropLeft = 0;
+    Twips vDropTop = 0;
+
+    void notePosition(const Control& dropped)
+    {
+        vDropLeft = dropped.Left;
+        vDropTop = dropped.Top;
+    }
 };
 
 /// The design surface and the state that the control's topics share. Each topic is a set of functions over it.

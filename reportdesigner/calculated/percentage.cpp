@@ -24,7 +24,7 @@ WizardDesign design()
         {Role::Heading, "Label4", {4920, 2640, 375, 375}, "by"},
         {Role::SecondList, "cboPercentField2", {5400, 2640, 4455, 315}},
         {Role::Ok, "cmdOKPercent", {2400, 3240, 1335, 375}, "OK"},
-        {Role::Cancel, "cmdCancelPercent", {4320, 3240, 1215, 375}, "Cancel"},
+        {Role::Cancel, "cmdCancelPercent", {4320, 3240, 1215, 375}, "Cancel", cancelToolTip},
         {Role::Reset, "cmdResetPercent", {6000, 3240, 1335, 375}, "Reset"},
     }};
     // clang-format on

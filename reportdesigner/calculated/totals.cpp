@@ -17,7 +17,7 @@ WizardDesign design(const std::string& word, const std::string& title, const cha
         {Role::RightText, "Label1", {120, 720, 1455, 375}, title + " by:"},
         {Role::FirstList, list, {1800, 675, 3735, 315}, {}, listToolTip},
         {Role::Ok, "cmdOK" + word, {1560, 1440, 1335, 375}, "OK", acceptToolTip},
-        {Role::Cancel, "cmdCancel" + word, {3240, 1440, 1215, 375}, "Cancel"},
+        {Role::Cancel, "cmdCancel" + word, {3240, 1440, 1215, 375}, "Cancel", cancelToolTip},
     }};
     // clang-format on
 }

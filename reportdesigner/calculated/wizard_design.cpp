@@ -7,6 +7,7 @@ WizardDesign EquationWizard::design() const
     constexpr auto firstTip = "Select the first field in the equation.";
     constexpr auto operatorTip = "Select the operator in the equation.";
     constexpr auto secondTip = "Select the second field in the equation.";
+    constexpr auto buttonFace = "MS Sans Serif";
     const forms::Twips extra = extraWidth;
     // clang-format off
     return {name, {10155 + 2 * extra, 3510}, {
@@ -21,8 +22,8 @@ WizardDesign EquationWizard::design() const
         {Role::Frame, "Shape1", {5520 + extra, 960, 4215 + extra, 1215}},
         {Role::Heading, "Label4", {5760 + extra, 1080, 1815, 375}, "Current Equation:"},
         {Role::Preview, "txtCurrentEquation", {5760 + extra, 1320, 3735 + extra, 855}},
-        {Role::Ok, "cmdOKCalculation", {3480 + extra, 2760, 1335, 375}, "OK", okToolTip},
-        {Role::Cancel, "cmdCancelCalculation", {5280 + extra, 2760, 1215, 375}, "Cancel"},
+        {Role::Ok, "cmdOKCalculation", {3480 + extra, 2760, 1335, 375}, "OK", okToolTip, buttonFace},
+        {Role::Cancel, "cmdCancelCalculation", {5280 + extra, 2760, 1215, 375}, "Cancel", cancelToolTip, buttonFace},
     }};
     // clang-format on
 }

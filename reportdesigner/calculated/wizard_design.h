@@ -32,6 +32,7 @@ struct WizardPart {
     forms::Rect bounds;
     std::string text = {};
     std::string toolTip = {};
+    const char* face = "Tahoma";
 };
 
 struct WizardDesign {
@@ -42,6 +43,7 @@ struct WizardDesign {
 };
 
 constexpr auto acceptToolTip = "Accept Selection and close window.";
+constexpr auto cancelToolTip = "Close window without saving.";
 
 /// How the two equation wizards differ.
 struct EquationWizard {

@@ -39,20 +39,22 @@ WizardForm::WizardForm(const Calculation& calculation, const WizardDesign& desig
     : Form(calculation.entry, design.size), calculation_(calculation)
 {
     setName(design.name);
-    setFont({.name = "Tahoma"});
-    for (const WizardPart& part : design.parts)
-        addPart(part).setToolTipText(part.role == Role::Cancel ? "Close window without saving." : part.toolTip);
+    for (const WizardPart& part : design.parts) {
+        forms::Control& control = addPart(part);
+        control.setFont({.name = part.face, .bold = part.role == Role::Heading || part.role == Role::Preview});
+        control.setToolTipText(part.toolTip);
+    }
     Unload.connect([this] { Cancelled = true; });
 }
 
 forms::Control& WizardForm::addPart(const WizardPart& part)
 {
     switch (part.role) {
-    case Role::Text: return addLabel(part, Alignment::Left);
+    case Role::Text:
+    case Role::Heading: return addLabel(part);
     case Role::CentredText: return addLabel(part, Alignment::Centre);
     case Role::RightText: return addLabel(part, Alignment::Right);
-    case Role::Heading: return addLabel(part, Alignment::Left, true);
-    case Role::Preview: return *(preview_ = &addLabel(part, Alignment::Left, true));
+    case Role::Preview: return *(preview_ = &addLabel(part));
     case Role::Frame: return add<forms::Shape>(part.name, part.bounds);
     case Role::FirstList: return *(first_ = &addList(part));
     case Role::SecondList: return *(second_ = &addList(part));
@@ -67,11 +69,9 @@ forms::Control& WizardForm::addPart(const WizardPart& part)
     return reset;
 }
 
-forms::Label& WizardForm::addLabel(const WizardPart& part, Alignment alignment, bool bold)
+forms::Label& WizardForm::addLabel(const WizardPart& part, Alignment alignment)
 {
-    auto& label = add<forms::Label>(part.name, part.bounds, part.text, alignment);
-    label.setFont({.name = font().name, .bold = bold});
-    return label;
+    return add<forms::Label>(part.name, part.bounds, part.text, alignment);
 }
 
 ComboBox& WizardForm::addList(const WizardPart& part, const std::vector<std::string>& items)
@@ -85,9 +85,6 @@ ComboBox& WizardForm::addList(const WizardPart& part, const std::vector<std::str
 forms::Button& WizardForm::addClosingButton(const WizardPart& part, ButtonRole role)
 {
     auto& button = add<forms::Button>(part.name, part.bounds, part.text, role);
-    // The equation wizards' buttons keep the system's font.
-    if (preview_)
-        button.setFont({});
     button.Click.connect([this, role] {
         hide();
         Cancelled = role == ButtonRole::Cancel;

@@ -28,7 +28,7 @@ private:
     WizardForm(const Calculation& calculation, const WizardDesign& design);
 
     forms::Control& addPart(const WizardPart& part);
-    forms::Label& addLabel(const WizardPart& part, forms::Alignment alignment, bool bold = false);
+    forms::Label& addLabel(const WizardPart& part, forms::Alignment alignment = forms::Alignment::Left);
     forms::ComboBox& addList(const WizardPart& part, const std::vector<std::string>& items = {});
     forms::Button& addClosingButton(const WizardPart& part, forms::ButtonRole role);
     Equation selection() const;

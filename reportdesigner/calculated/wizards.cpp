@@ -81,7 +81,7 @@ void requestWizard(Workspace& workspace, const Calculation& calculation, const P
     dropped.remove();
     if (!calculation.fitsIn(*dropped.section))
         return tellUser(calculation.misplaced);
-    workspace.drops.position = dropped.position();
+    workspace.drops.notePosition(*dropped.control);
     workspace.drops.*calculation.dropSection = dropped.section->Name;
     workspace.drops.pending.insert(&calculation);
 }
@@ -97,7 +97,7 @@ void tmrWizard_Timer(Workspace& workspace)
     drops.pending.erase(request);
     const std::string sSection = drops.*request->dropSection;
     if (const auto chosen = runWizard(workspace, *request, sSection, nullptr))
-        request->add(workspace, sSection, *chosen, toInteger(drops.position.x), toInteger(drops.position.y));
+        request->add(workspace, sSection, *chosen, toInteger(drops.vDropLeft), toInteger(drops.vDropTop));
 }
 
 void ARDesigner_SelectionChange(Workspace& workspace)

@@ -1,4 +1,5 @@
-// The data views that templates are designed for: their fields, their column descriptions and their rows.
+// The data views that templates are designed for: their fields, their column descriptions, their rows and
+// the rules that add to those.
 
 #include "platform/automation/text.h"
 #include "platform/xml/document.h"
@@ -44,6 +45,8 @@ constexpr auto tables = R"(
 
     CREATE TABLE dsImmunizationGrid (Vaccine NVARCHAR(40), "Dose 1" DATETIME, "Dose 2" DATETIME);
     INSERT INTO dsImmunizationGrid VALUES ('MMR', '2019-05-02', '2022-08-19');
+
+    CREATE TABLE ReportRule (RuleID INTEGER PRIMARY KEY, ColumnName NVARCHAR(80), Wanted NVARCHAR(80));
 )";
 
 /// The name of a view, fit to stand in a statement.
@@ -106,6 +109,35 @@ Variant runCommand(Database& database, Call& call)
     return description->xml();
 }
 
+/// The stand-in knows one type of rule: an "X" where a column has a certain value.
+data::RecordsetPtr withRules(Database& database, const data::Recordset& view, const xml::Document& usedFields)
+{
+    std::vector<data::Column> columns(view.columns().begin(), view.columns().end());
+    std::vector<std::vector<Variant>> rows(view.RecordCount());
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (std::size_t column = 0; column < columns.size(); ++column)
+            rows[row].push_back(view.cell(row, column));
+    }
+    for (const auto& field : usedFields.selectElements("/fields/field[@ruleid]")) {
+        const auto rule = database.query("SELECT * FROM ReportRule WHERE RuleID = ?", {field->getAttribute("ruleid")});
+        const std::size_t tested = view.columnIndex(toString(rule->value("ColumnName")));
+        columns.push_back({toString(field->getAttribute("fieldname"))});
+        for (auto& row : rows)
+            row.emplace_back(toStringOrEmpty(row[tested]) == toString(rule->value("Wanted")) ? "X" : "");
+    }
+    return data::Recordset::create(std::move(columns), std::move(rows));
+}
+
+/// The view and, to have a further column for each of a stored template's rules, that template.
+Variant getRows(Database& database, Call& call)
+{
+    const auto rows = database.query("SELECT * FROM " + viewNamed(database, call.text(0)));
+    if (call.omitted(1))
+        return rows;
+    const Variant usedFields = database.value("SELECT UsedFields FROM ReportTemplate WHERE TemplateID = ?", {call[1]});
+    return withRules(database, *rows, *xml::Document::parse(toStringOrEmpty(usedFields)));
+}
+
 const Topic reportViews([](Site& site) {
     Database& database = site.database();
     database.define(tables);
@@ -114,9 +146,11 @@ const Topic reportViews([](Site& site) {
                 [&](Call&) { return data::Recordset::create(columnsOf(database, "dsImmunizationGrid")); });
     site.method("ReportDBAccess", "RunSQLCommand", [&](Call& call) { return runCommand(database, call); });
 
-    // No component calls this: the page fetches a report's rows and hands them to the viewer.
-    site.method("StandIn.Reports", "Rows",
-                [&](Call& call) { return database.query("SELECT * FROM " + viewNamed(database, call.text(0))); });
+    // No component calls these: the page builds the rules, and hands the viewer its rows.
+    site.method("StandIn.Reports", "Rows", [&](Call& call) { return getRows(database, call); });
+    site.method("StandIn.Reports", "AddRule", [&](Call& call) {
+        return database.execute("INSERT INTO ReportRule (ColumnName, Wanted) VALUES (?, ?)", {call[0], call[1]});
+    });
 });
 
 } // namespace
