@@ -21,13 +21,13 @@ std::string_view wordFor(TextAlignment alignment)
     case TextAlignment::Right: return "\\qr";
     case TextAlignment::Center: return "\\qc";
     case TextAlignment::Justified: return "\\qj";
-    default: return "\\ql";
+    default: return "";
     }
 }
 
 std::string_view wordFor(TextAnchor anchor)
 {
-    return anchor == TextAnchor::Middle ? "\\clvertalc" : anchor == TextAnchor::Bottom ? "\\clvertalb" : "\\clvertalt";
+    return anchor == TextAnchor::Middle ? "\\clvertalc" : anchor == TextAnchor::Bottom ? "\\clvertalb" : "";
 }
 
 /// How much of its box a text fills.
@@ -213,9 +213,11 @@ private:
             markup_.raw(side).raw(style == PenStyle::Solid    ? "\\brdrs"
                                   : style == PenStyle::Dashed ? "\\brdrdash"
                                                               : "\\brdrdot");
-            markup_.word("brdrw", borderWidth).color("brdrcf", borders.Color);
+            markup_.word("brdrw", borderWidth);
+            if (borders.Color != Color::Black)
+                markup_.color("brdrcf", borders.Color);
         }
-        if (background)
+        if (background && background != Color::White)
             markup_.color("clcbpat", *background);
     }
 

@@ -100,7 +100,9 @@ std::string Markup::finish() const
         document +=
             "\\red" + std::to_string(red) + "\\green" + std::to_string(green) + "\\blue" + std::to_string(blue) + ";";
     }
-    return document + "}\n" + body_ + "}\n";
+    document.reserve(document.size() + body_.size() + 4);
+    document.append("}\n").append(body_).append("}\n");
+    return document;
 }
 
 } // namespace qpx::reportkit::rtf
