@@ -142,6 +142,17 @@ TEST_F(Wizards, AddNothingWhenCancelledOrClosed)
     EXPECT_ERROR(ErrorCode::InvalidCall, call("UpdateGrandTotalField", "ReportFooter", "fldGrandTotalField1"));
 }
 
+TEST_F(Wizards, ThePageMayReleaseTheControlWhileOneIsOpen)
+{
+    const std::weak_ptr watched = designer;
+    add("Grand Total Field", "ReportFooter", [&] {
+        stage.window().remove(*std::exchange(designer, nullptr));
+        user::click("OK");
+    });
+    tick();
+    EXPECT_TRUE(watched.expired());
+}
+
 TEST_F(Wizards, OfferToEditOnlyACalculatedFieldSelectedOutsideFormatting)
 {
     addField("qpxFooter1", "my fldSubtotal", "Amount");
