@@ -227,6 +227,7 @@ ObjectPtr Furniture::picture(const std::string& name)
 
 void Furniture::clear()
 {
+    window_->hideNavigation();
     for (const auto& control : window_->content()) {
         window_->takeOut(*control);
         page_.script().release(*control);
