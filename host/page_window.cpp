@@ -83,6 +83,12 @@ forms::ListBox& PageWindow::menu()
     return menu_;
 }
 
+void PageWindow::hideNavigation()
+{
+    navigation_.setVisible(false);
+    arrange();
+}
+
 void PageWindow::showLine(forms::Label& line, const std::string& text)
 {
     line.setCaption(text);

@@ -27,7 +27,7 @@ public:
     forms::ListBox& menu();
     void showStatus(const std::string& text) { showLine(status_, text); }
     void showNavigation(const std::string& target) { showLine(navigation_, "Navigated to " + target); }
-    void hideNavigation() { showLine(navigation_, ""); }
+    void hideNavigation();
 
 protected:
     void resized() override { arrange(); }
