@@ -56,9 +56,11 @@ Property withChecksOfItsKind(Property property)
 {
     if (property.kind == Holds::Length)
         return within(-maxLength, maxLength, std::move(property));
-    if (property.kind == Holds::Color)
-        return checked(std::move(property),
-                       [](const Variant& value) { return forms::checkedColor(fromVariant<Color>(value)), true; });
+    if (property.kind == Holds::Color) {
+        property.set = [set = property.set](Element& element, const Variant& value) {
+            set(element, toVariant(forms::checkedColor(fromVariant<Color>(value))));
+        };
+    }
     return property;
 }
 
