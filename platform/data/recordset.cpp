@@ -258,12 +258,20 @@ void Recordset::Delete()
 void Recordset::UpdateBatch()
 {
     requireUpdatable();
-    const std::ptrdiff_t position = position_;
-    std::erase_if(table_->rows, [](const Row& row) { return row.status == RowStatus::Deleted; });
-    for (Row& row : table_->rows)
-        row = {.values = std::move(row.values)};
-    arrange(sort_, filter_);
-    position_ = std::min(position, std::ssize(view_));
+    std::vector<Row> kept;
+    std::vector<std::size_t> newPlaces;
+    for (Row& row : table_->rows) {
+        newPlaces.push_back(kept.size());
+        if (row.status != RowStatus::Deleted)
+            kept.push_back({.values = std::move(row.values)});
+    }
+    table_->rows = std::move(kept);
+
+    if (filter_ == RowFilter::Pending)
+        return arrange(sort_, filter_);
+    // Sorting again would put another row under the cursor.
+    for (std::size_t& shown : view_)
+        shown = newPlaces[shown];
 }
 
 void Recordset::setSort(const std::string& sort)

@@ -75,10 +75,16 @@ std::string readFile(const fs::path& file)
     QFile input(file);
     if (!input.exists())
         throw Error(ErrorCode::FileNotFound);
-    const QByteArray content = input.open(QIODevice::ReadOnly) ? input.readAll() : QByteArray();
+    std::string content;
+    if (input.open(QIODevice::ReadOnly)) {
+        // Read in place, to spare a large file a copy. Only a pipe or a growing file has more than its size says.
+        content.resize(input.size());
+        content.resize(std::max<qint64>(input.read(content.data(), std::ssize(content)), 0));
+        content += input.readAll().toStdString();
+    }
     if (input.error() != QFileDevice::NoError)
         throw accessError(file, input);
-    return content.toStdString();
+    return content;
 }
 
 void replaceFile(const fs::path& file, std::string_view content, FileAccess access)

@@ -8,7 +8,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <utility>
 
 namespace qpx::data {
 namespace {
@@ -46,23 +45,35 @@ Variant booleanFrom(std::string_view text)
     return !text::equalsIgnoringCase(text, "false") && parseNumber<double>(text) != 0;
 }
 
+constexpr std::uint8_t whiteSpace = 0x10;
+constexpr std::uint8_t noHexDigit = 0x20;
+
+/// Each character's value as a hexadecimal digit, or one of the two above.
+constexpr auto hexValues = [] {
+    std::array<std::uint8_t, 256> values;
+    values.fill(noHexDigit);
+    for (std::uint8_t digit = 0; digit < hexDigits.size(); ++digit)
+        values[hexDigits[digit]] = values["0123456789ABCDEF"[digit]] = digit;
+    values[' '] = values['\t'] = values['\r'] = values['\n'] = whiteSpace;
+    return values;
+}();
+
 Variant bytesFrom(std::string_view text)
 {
-    Bytes bytes;
-    bytes.reserve(text.size() / 2);
-    int high = -1;
-    for (const char character : text) {
-        if (character == ' ' || character == '\t' || character == '\r' || character == '\n')
+    Bytes bytes(text.size() / 2);
+    std::size_t digits = 0;
+    std::uint8_t pair = 0;
+    for (const unsigned char character : text) {
+        const std::uint8_t value = hexValues[character];
+        if (value == whiteSpace)
             continue;
-        const int letter = (character | 0x20) - 'a';
-        require(text::isDigit(character) || (letter >= 0 && letter < 6));
-        const int digit = text::isDigit(character) ? character - '0' : letter + 10;
-        if (high < 0)
-            high = digit;
-        else
-            bytes.push_back(static_cast<std::uint8_t>(std::exchange(high, -1) << 4 | digit));
+        require(value != noHexDigit);
+        pair = static_cast<std::uint8_t>(pair << 4 | value);
+        if (++digits % 2 == 0)
+            bytes[digits / 2 - 1] = pair;
     }
-    require(high < 0);
+    require(digits % 2 == 0);
+    bytes.resize(digits / 2);
     return bytes;
 }
 
@@ -138,11 +149,11 @@ std::string numericText(const Decimal& number, const Column& column)
 
 std::string hexText(const Bytes& bytes)
 {
-    std::string text;
-    text.reserve(2 * bytes.size());
+    std::string text(2 * bytes.size(), '\0');
+    char* next = text.data();
     for (const std::uint8_t byte : bytes) {
-        text += hexDigits[byte >> 4];
-        text += hexDigits[byte & 0xF];
+        *next++ = hexDigits[byte >> 4];
+        *next++ = hexDigits[byte & 0xF];
     }
     return text;
 }

@@ -44,6 +44,19 @@ bool countsAsNull(const Variant& value)
     return value.isNull() || (value.isArray() && value.array().size() == 0);
 }
 
+/// Empty for a character that stands for itself.
+std::string_view referenceFor(char character)
+{
+    switch (character) {
+    case '&': return "&#x26;";
+    case '<': return "&#x3c;";
+    case '>': return "&#x3e;";
+    case '\'': return "&#x27;";
+    case '"': return "&#x22;";
+    default: return "";
+    }
+}
+
 class TableWriter {
 public:
     explicit TableWriter(const Table& table) : table_(table), names_(attributeNames(table.columns)) {}
@@ -175,15 +188,13 @@ private:
     void attribute(std::string_view name, std::string_view value)
     {
         text_.append(" ").append(name).append("='");
-        for (const char character : value) {
-            switch (character) {
-            case '&': text_ += "&#x26;"; break;
-            case '<': text_ += "&#x3c;"; break;
-            case '>': text_ += "&#x3e;"; break;
-            case '\'': text_ += "&#x27;"; break;
-            case '"': text_ += "&#x22;"; break;
-            default: text_ += character;
-            }
+        while (true) {
+            const auto stop = std::ranges::find_if(value, [](char c) { return !referenceFor(c).empty(); });
+            text_.append(value.data(), stop - value.begin());
+            if (stop == value.end())
+                break;
+            text_ += referenceFor(*stop);
+            value = {stop + 1, value.end()};
         }
         text_ += '\'';
     }

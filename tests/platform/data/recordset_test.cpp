@@ -117,5 +117,20 @@ TEST(Recordset, SortsByKeysAndBackAgain)
     EXPECT_EQ(listOf(*rows, "ID"), "1,2,4,5,10");
 }
 
+TEST(Recordset, UpdateBatchLeavesTheCursorOnItsRow)
+{
+    const auto rows = tasks();
+    rows->setSort("ID");
+    rows->Delete();
+    rows->AddNew();
+    rows->setValue("ID", 3);
+
+    rows->UpdateBatch();
+
+    EXPECT_EQ(toLong(rows->value("ID")), 3);
+    EXPECT_EQ(rows->Status(), RowStatus::Unmodified);
+    EXPECT_EQ(listOf(*rows, "ID"), "2,4,5,10,3");
+}
+
 } // namespace
 } // namespace qpx::data

@@ -230,7 +230,7 @@ TEST(RecordsetXml, ADamagedDocumentLeavesTheRecordsetClosed)
         SCOPED_TRACE(text::right(text, 220));
         Recordset rows;
         EXPECT_ERROR(DataError::Failed, rows.Open(*xml::Document::parse(text)));
-        EXPECT_FALSE(rows.isOpen());
+        EXPECT_ERROR(DataError::Closed, rows.RecordCount());
     }
 }
 
