@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 
@@ -73,6 +74,7 @@ public:
     Reply perform()
     {
         setRoute();
+        setTrust();
         setMethodAndBody();
         setHeaders();
         setCallbacks();
@@ -103,6 +105,13 @@ private:
         curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT, static_cast<long>(limits_.connecting.count()));
         curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits_.silence.count()));
+    }
+
+    /// The machine's certificate authorities, unless OpenSSL's usual variable names others. libcurl ignores it.
+    void setTrust()
+    {
+        if (const char* file = std::getenv("SSL_CERT_FILE"); file && *file)
+            curl_easy_setopt(curl_, CURLOPT_CAINFO, file);
     }
 
     void setMethodAndBody()

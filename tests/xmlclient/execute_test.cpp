@@ -10,6 +10,7 @@
 #include "tests/support/page.h"
 #include "tests/support/profile.h"
 #include "tests/support/stand_in_server.h"
+#include "tests/support/tls_server.h"
 
 namespace qpx::xmlclient {
 namespace {
@@ -280,15 +281,8 @@ TEST_F(CallObject, ABrokenConnectionWritesNothingBack)
 
 TEST_F(CallObject, ASelfSignedCertificateIsRefused)
 {
-    const std::string identity = test::profilePath("self-signed.pem");
-    ASSERT_EQ(test::runProgram({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=clinic.test",
-                                "-keyout", identity, "-out", identity})
-                  .status,
-              0);
-    test::ChildProcess tls({"openssl", "s_server", "-www", "-no_dhe", "-accept", "127.0.0.1:0", "-cert", identity});
-    const std::string announcement = tls.readLine();
-    ASSERT_THAT(announcement, StartsWith("ACCEPT "));
-    http::page().setConnectTo(announcement.substr(announcement.find(' ') + 1));
+    const test::TlsServer server;
+    http::page().setConnectTo(server.address());
     document->protocol = "HTTPS:";
 
     EXPECT_ERROR(http::Failure::UntrustedServer, save());

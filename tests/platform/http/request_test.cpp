@@ -6,6 +6,7 @@
 #include "platform/xml/document.h"
 #include "tests/support/automation.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/tls_server.h"
 
 namespace qpx::http {
 namespace {
@@ -120,6 +121,24 @@ TEST_F(Requests, NeverPostTwiceWhenAKeptConnectionDrops)
 
     send("POST", "/", "3");
     EXPECT_EQ(request.responseText(), "third");
+}
+
+TEST_F(Requests, GoOverHttpsToATrustedServerUnderItsOwnNameOnly)
+{
+    const test::TlsServer server;
+    const auto getFrom = [&](const std::string& host) {
+        page().setUrl(Url::parse("https://" + host));
+        page().setConnectTo(server.address());
+        send("GET", "/");
+    };
+    EXPECT_ERROR(Failure::UntrustedServer, getFrom("clinic.test"));
+
+    ::setenv("SSL_CERT_FILE", server.certificateFile().c_str(), 1);
+    EXPECT_ERROR(Failure::UntrustedServer, getFrom("impostor.test"));
+    getFrom("clinic.test");
+    ::unsetenv("SSL_CERT_FILE");
+    EXPECT_EQ(request.status(), 200);
+    EXPECT_THAT(request.responseText(), HasSubstr("TLS"));
 }
 
 TEST_F(Requests, RefuseWhatWouldForgeAHeader)
