@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace qpx::xmlclient {
+namespace qpx::xmlclient::inline QPXMessagingModule {
 
 namespace {
 
@@ -62,4 +62,4 @@ void PollMessageServer(const std::string& server, std::int32_t userId, MessageCo
     counts = reply ? countsIn(*reply) : MessageCounts();
 }
 
-} // namespace qpx::xmlclient
+} // namespace qpx::xmlclient::inline QPXMessagingModule

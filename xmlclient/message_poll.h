@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-// The poll of the message server. It is dormant: nothing makes a frmTimer or lets it tick.
+// The poll of the message server. It is dormant: see timer_form.h.
 
-namespace qpx::xmlclient {
+namespace qpx::xmlclient::inline QPXMessagingModule {
 
 constexpr std::uint16_t messageServerPort = 1492;
 
@@ -29,14 +29,4 @@ constexpr std::uint16_t MakeWord(std::uint8_t low, std::uint8_t high)
 void PollMessageServer(const std::string& server, std::int32_t userId, MessageCounts& counts,
                        std::uint16_t port = messageServerPort);
 
-/// What would run the poll on every tick of a timer.
-struct frmTimer {
-    static inline MessageCounts results;
-
-    void TimerControl_Timer() const { PollMessageServer(serverName, userId, results); }
-
-    std::int32_t userId = 0;
-    std::string serverName;
-};
-
-} // namespace qpx::xmlclient
+} // namespace qpx::xmlclient::inline QPXMessagingModule

@@ -27,6 +27,8 @@ Variant readOrEmpty(Hive hive, std::string_view key, std::string_view name)
 
 } // namespace
 
+inline namespace Registy {
+
 std::string GetRegString(Hive hive, std::string_view key, std::string_view name)
 {
     const Variant value = readOrEmpty(hive, key, name);
@@ -44,6 +46,8 @@ bool SetRegString(Hive hive, std::string_view key, std::string_view name, const 
     }
 }
 
+} // namespace Registy
+
 std::string readPageSetup(std::string_view name)
 {
     return GetRegString(Hive::CurrentUser, pageSetupKey, name);
@@ -53,6 +57,8 @@ void writePageSetup(std::string_view name, const std::string& text)
 {
     SetRegString(Hive::CurrentUser, pageSetupKey, name, text);
 }
+
+inline namespace IsTabletInstalled {
 
 std::string ReadTabletInstalled()
 {
@@ -64,6 +70,8 @@ bool IsTabletPC()
 {
     return ReadTabletInstalled() == "1";
 }
+
+} // namespace IsTabletInstalled
 
 void DeleteTempFiles()
 {

@@ -4,7 +4,8 @@ namespace qpx::forms {
 
 Timer::Timer(Control& owner, system::Milliseconds interval) : owner_(owner), interval_(interval)
 {
-    arm();
+    if (interval > system::Milliseconds::zero())
+        arm();
 }
 
 void Timer::arm()

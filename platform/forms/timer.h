@@ -9,7 +9,7 @@ namespace qpx::forms {
 /// so a tick never comes while an earlier one still shows a form.
 class Timer {
 public:
-    /// The timer is a member of `owner`, or of something that `owner` holds.
+    /// The timer is a member of `owner`, or of something that `owner` holds. With an interval of zero it never ticks.
     Timer(Control& owner, system::Milliseconds interval);
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;

@@ -6,7 +6,7 @@
 #include "tests/support/page.h"
 #include "tests/support/profile.h"
 #include "xmlclient/execute.h"
-#include "xmlclient/message_poll.h"
+#include "xmlclient/timer_form.h"
 #include "xmlclient/utilities.h"
 
 namespace qpx::xmlclient {
@@ -133,6 +133,17 @@ TEST(MessagePoll, TellsADisabledUserAndASilentServerFromAnAbsentOne)
     MessageCounts counts = earlier;
     PollMessageServer("", 1, counts);
     EXPECT_EQ(counts, earlier);
+}
+
+TEST(MessagePoll, ItsTimerFormNeverTicksByItself)
+{
+    test::ManualClock clock;
+    const auto form = std::make_shared<frmTimer>();
+    int ticks = 0;
+    form->TimerControl.Tick.connect([&] { ++ticks; });
+    form->load();
+    clock.wait(1h);
+    EXPECT_EQ(ticks, 0);
 }
 
 } // namespace
