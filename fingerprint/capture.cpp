@@ -159,13 +159,13 @@ void CaptureService::followReader(State state, std::int32_t wait, FpHandle image
 void CaptureService::showProgress(CaptureEvent code, const std::string& text, const Variant& value, FpHandle image)
 {
     notify(code, text, value);
-    if (isOn(Option::LiveImage))
+    if (bLiveImage)
         DrawFingerprint(image);
 }
 
 void CaptureService::DrawFingerprint(FpHandle image)
 {
-    if (!view_) {
+    if (!oCaptureForm) {
         ReportResult(result::generalError, "Cannot draw fingerprint");
         return;
     }
@@ -174,7 +174,7 @@ void CaptureService::DrawFingerprint(FpHandle image)
     if (const FpHandle wanted = image ? image : lCurrentImage.handle()) {
         if (auto bitmap = sdk_->bitmapOf(wanted)) {
             notify(CaptureEvent::BitmapMade);
-            show(pictureOf(std::move(*bitmap), isOn(Option::DarkImage) ? darkShades : lightShades));
+            show(pictureOf(std::move(*bitmap), bDarkImage ? darkShades : lightShades));
             notify(CaptureEvent::BitmapDrawn);
         } else {
             show(nullptr);
@@ -194,9 +194,9 @@ void CaptureService::RefreshCaptureBox()
 
 void CaptureService::show(forms::PicturePtr picture)
 {
-    if (view_)
-        view_->showFingerprint(std::move(picture),
-                               isOn(Option::StretchImage) ? forms::PictureFit::Stretch : forms::PictureFit::TopLeft);
+    if (oCaptureForm)
+        oCaptureForm->showFingerprint(std::move(picture),
+                                      bStretchImage ? forms::PictureFit::Stretch : forms::PictureFit::TopLeft);
 }
 
 } // namespace qpx::fingerprint

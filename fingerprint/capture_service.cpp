@@ -28,7 +28,7 @@ void CaptureService::CheckConnection()
 
 void CaptureService::InitService(CaptureView& view)
 {
-    view_ = &view;
+    oCaptureForm = &view;
     captureFinished_ = false;
     ResetFlags();
     try {
@@ -48,8 +48,14 @@ void CaptureService::InitService(CaptureView& view)
 
 bool CaptureService::SetOption(Option index, bool value)
 {
-    const auto option = options_.find(index);
-    return option != options_.end() && std::exchange(option->second, value);
+    switch (index) {
+    case Option::DarkImage: return std::exchange(bDarkImage, value);
+    case Option::StretchImage: return std::exchange(bStretchImage, value);
+    case Option::LiveImage: return std::exchange(bLiveImage, value);
+    case Option::ShowErrors: return std::exchange(bShowErrors, value);
+    case Option::ShowInfo: return std::exchange(bShowInfo, value);
+    }
+    return false;
 }
 
 void CaptureService::ReportResult(FpResult code, const std::string& text)
@@ -57,14 +63,14 @@ void CaptureService::ReportResult(FpResult code, const std::string& text)
     if (code == result::ok) {
         if (text.empty())
             return;
-        if (isOn(Option::ShowInfo))
+        if (bShowInfo)
             forms::showMessage(text, "Information", forms::Icon::Information);
         notify(CaptureEvent::Report, code, text);
         return;
     }
 
     const std::string codeText = "Code: " + std::to_string(code);
-    if (isOn(Option::ShowErrors)) {
+    if (bShowErrors) {
         const std::string details = codeText + "\r\n\r\n" + BsdkErrorText(code) + "\r\n" + sLastResultText;
         forms::showMessage(text.empty() ? details : text + "\r\n\r\n" + details, "Error", forms::Icon::Critical);
     }
@@ -89,8 +95,8 @@ void CaptureService::record(FpResult code, std::string text)
 
 void CaptureService::notify(CaptureEvent code, const Variant& text, const Variant& value)
 {
-    if (view_)
-        view_->OnCaptureEvent(code, text, value);
+    if (oCaptureForm)
+        oCaptureForm->OnCaptureEvent(code, text, value);
 }
 
 } // namespace qpx::fingerprint

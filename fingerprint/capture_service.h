@@ -3,8 +3,6 @@
 #include "fingerprint/capture_view.h"
 #include "platform/reader/sdk.h"
 
-#include <map>
-
 namespace qpx::fingerprint {
 
 enum class Option { DarkImage = 0, StretchImage = 1, LiveImage = 2, ShowErrors = 3, ShowInfo = 5 };
@@ -25,7 +23,7 @@ public:
 
     /// Loads the reader's library and looks for a device. The view must live until EndService.
     void InitService(CaptureView& view);
-    void EndService() { view_ = nullptr; }
+    void EndService() { oCaptureForm = nullptr; }
     /// Returns the option's previous value. An index without an option stores nothing.
     bool SetOption(Option index, bool value);
     void ReportResult(FpResult code, const std::string& text);
@@ -50,8 +48,7 @@ private:
     struct BuildContext;
     struct Stream;
 
-    bool isOn(Option option) const { return options_.at(option); }
-    bool cancelled() const { return bCancel || !view_; }
+    bool cancelled() const { return bCancel || !oCaptureForm; }
     bool checkDevice();
     std::string cannotOpenDevice() const { return "Unable to open " + sDeviceName + " device"; }
     void record(FpResult code, std::string text);
@@ -73,12 +70,12 @@ private:
 
     std::optional<reader::Sdk> sdk_;
     /// Only between InitService and EndService.
-    CaptureView* view_ = nullptr;
-    std::map<Option, bool> options_{{Option::DarkImage, false},
-                                    {Option::StretchImage, false},
-                                    {Option::LiveImage, false},
-                                    {Option::ShowErrors, false},
-                                    {Option::ShowInfo, false}};
+    CaptureView* oCaptureForm = nullptr;
+    bool bDarkImage = false;
+    bool bStretchImage = false;
+    bool bLiveImage = false;
+    bool bShowErrors = false;
+    bool bShowInfo = false;
 
     /// The device that was found last, at any start.
     std::string sDeviceName;

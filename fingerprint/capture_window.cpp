@@ -1,5 +1,7 @@
 #include "fingerprint/capture_window.h"
 
+#include "fingerprint/server_page.h"
+
 namespace qpx::fingerprint {
 
 namespace {
@@ -20,13 +22,8 @@ frmMain::frmMain(CaptureService& service) : Form("Bio Link Capture", {4785, 2865
     StatusBar2.setFont({.name = "Tahoma", .size = 10});
     StatusBar2.setText("Place your thumb firmly on the mouse scan window.");
     Load.connect([this] { initialize(); });
+    Activate.connect([this] { Form_Activate(); });
     Unload.connect([this] { Form_Unload(); });
-}
-
-void frmMain::run(const std::function<void()>& operation)
-{
-    const ScopedConnection activation = Activate.connect([&] { Form_Activate(operation); });
-    showModal();
 }
 
 void frmMain::initialize()
@@ -41,7 +38,7 @@ void frmMain::initialize()
     service_.SetOption(Option::DarkImage, true);
 }
 
-void frmMain::Form_Activate(const std::function<void()>& operation)
+void frmMain::Form_Activate()
 {
     refresh();
     system::clock().wait({});
@@ -52,7 +49,7 @@ void frmMain::Form_Activate(const std::function<void()>& operation)
     service_.ResetFlags();
     expectFinger();
     try {
-        operation();
+        vReturn = Method == Operation::Login ? Login(vUserID) : CreateLearnModel(vUserID);
     } catch (const Error&) {
         // The page learns of the failure from the result, which only a finished operation sets.
     }
@@ -64,6 +61,21 @@ void frmMain::Form_Unload()
     service_.ClearImage();
     service_.EndService();
     noFinger_.reset();
+}
+
+bool frmMain::Login(Variant& user)
+{
+    auto model = service_.GetModel(reader::Purpose::Verification, CaptureService::longestStream);
+    const auto verdict = model ? ServerPage(frm_Document, frm_XMLRequest).login(std::move(*model)) : std::nullopt;
+    if (verdict)
+        user = verdict->userId;
+    return verdict && verdict->accepted;
+}
+
+bool frmMain::CreateLearnModel(const Variant& user)
+{
+    auto model = service_.learnModel();
+    return model && ServerPage(frm_Document, frm_XMLRequest).EnrollFingerprint(std::move(*model), toString(user));
 }
 
 /// While no data comes from the reader, this is a form that waits for its user like any other.

@@ -11,8 +11,18 @@ class frmMain : public forms::Form, public CaptureView {
 public:
     explicit frmMain(CaptureService& service);
 
-    /// Shows the window, runs one login or enrolment in it and unloads it. An error ends the operation silently.
-    void run(const std::function<void()>& operation);
+    enum class Operation { Login, Enroll };
+
+    /// What the window does when it is shown. It then unloads by itself, also after an error.
+    Operation Method = Operation::Login;
+    /// The user to enrol. A login leaves the matched user here, or True when no usable reply came.
+    Variant vUserID = true;
+    /// Whether the server accepted the login or took the enrolment.
+    bool vReturn = false;
+    ObjectPtr frm_Document;
+    ObjectPtr frm_XMLRequest;
+
+    void SetTitle(const std::string& title) { setCaption(title); }
 
     void OnCaptureEvent(CaptureEvent code, const Variant& text, const Variant& value) override;
     void showFingerprint(forms::PicturePtr picture, forms::PictureFit fit) override;
@@ -23,8 +33,10 @@ public:
 
 private:
     void initialize();
-    void Form_Activate(const std::function<void()>& operation);
+    void Form_Activate();
     void Form_Unload();
+    bool Login(Variant& user);
+    bool CreateLearnModel(const Variant& user);
     void expectFinger();
 
     CaptureService& service_;

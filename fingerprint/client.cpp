@@ -1,7 +1,6 @@
 #include "fingerprint/client.h"
 
 #include "fingerprint/capture_window.h"
-#include "fingerprint/server_page.h"
 #include "platform/automation/describe.h"
 
 namespace qpx::fingerprint {
@@ -25,6 +24,8 @@ IClient::IClient(CaptureService& service) : service_(service)
 
 const TypeInfo& IClient::type() const
 {
+    // The class has its place in type library {E7B50271-871C-47EB-AE93-7E1FBE72510C}, and its interface _IClient is
+    // {D90608C5-103C-4680-9020-321DD97602DE}. Callers by name need neither.
     static const auto info =
         describe<IClient>("QPXFingerPrintClient.IClient", "{B791196F-3744-4463-8AB5-1FF0F711A4EF}")
             .set("Document", 0x68030001, &IClient::Document, {byRef("value")})
@@ -48,28 +49,24 @@ bool IClient::Login(Variant& vID)
 {
     if (!checkReader())
         return false;
-    const ServerPage server(Document, XMLRequest);
-    Verdict verdict;
-    runInWindow("TarskZaved Login", [&] {
-        if (auto model = service_.GetModel(reader::Purpose::Verification, CaptureService::longestStream))
-            verdict = server.login(std::move(*model));
-    });
-    vID = verdict.userId;
-    return verdict.accepted;
+    const auto window = std::make_shared<frmMain>(service_);
+    window->SetTitle("TarskZaved Login");
+    window->Method = frmMain::Operation::Login;
+    show(*window);
+    vID = window->vUserID;
+    return window->vReturn;
 }
 
 bool IClient::GetLearnedModel(const Variant& vUserID)
 {
     if (!checkReader())
         return false;
-    const ServerPage server(Document, XMLRequest);
-    const Variant user = plainValue(vUserID);
-    bool enrolled = false;
-    runInWindow("Enroll Fingerprint", [&] {
-        if (auto model = service_.learnModel())
-            enrolled = server.enrol(std::move(*model), toString(user));
-    });
-    return enrolled;
+    const auto window = std::make_shared<frmMain>(service_);
+    window->SetTitle("Enroll Fingerprint");
+    window->Method = frmMain::Operation::Enroll;
+    window->vUserID = plainValue(vUserID);
+    show(*window);
+    return window->vReturn;
 }
 
 bool IClient::checkReader() const
@@ -80,16 +77,16 @@ bool IClient::checkReader() const
     return false;
 }
 
-void IClient::runInWindow(const std::string& title, const std::function<void()>& operation)
+void IClient::show(frmMain& window) const
 {
     // The page's timers run during a capture and may call us again. There is one reader, so such a call just fails.
-    static std::weak_ptr<frmMain> openWindow;
+    static std::weak_ptr<Object> openWindow;
     if (!openWindow.expired())
         return;
-    const auto window = std::make_shared<frmMain>(service_);
-    openWindow = window;
-    window->setCaption(title);
-    window->run(operation);
+    openWindow = window.weak_from_this();
+    window.frm_Document = Document;
+    window.frm_XMLRequest = XMLRequest;
+    window.showModal();
 }
 
 } // namespace qpx::fingerprint

@@ -5,6 +5,7 @@
 namespace qpx::fingerprint {
 
 class CaptureService;
+class frmMain;
 
 /// Logs a user in, or enrols one, by fingerprint.
 class IClient : public Object {
@@ -28,7 +29,7 @@ public:
 
 private:
     bool checkReader() const;
-    void runInWindow(const std::string& title, const std::function<void()>& operation);
+    void show(frmMain& window) const;
 
     CaptureService& service_;
 };

@@ -18,7 +18,8 @@ constexpr std::int32_t firstErrorStatus = 400;
 bool hasErrorStatus(Object& request)
 {
     try {
-        return toLong(request.call("status")) >= firstErrorStatus;
+        const Variant status = request.call("status");
+        return !status.isNull() && toLong(status) >= firstErrorStatus;
     } catch (const Error& error) {
         if (error.is(ErrorCode::MemberNotFound))
             return false;
@@ -28,16 +29,18 @@ bool hasErrorStatus(Object& request)
 
 } // namespace
 
-Verdict ServerPage::login(Bytes model) const
+std::optional<Verdict> ServerPage::login(Bytes model) const
 {
     model.resize(loginBodySize);
     if (!post("?method=login", std::move(model)))
-        return {};
+        return std::nullopt;
     const auto parts = text::split(toString(request_->call("responsetext")), "*");
-    return parts.size() < 2 ? Verdict() : Verdict{toBoolean(parts[0]), parts[1]};
+    if (parts.size() < 2)
+        return std::nullopt;
+    return Verdict{toBoolean(parts[0]), parts[1]};
 }
 
-bool ServerPage::enrol(Bytes model, const std::string& userId) const
+bool ServerPage::EnrollFingerprint(Bytes model, const std::string& userId) const
 {
     model.push_back(0);
     return post("?method=enroll&userid=" + http::encodeQueryValue(userId), std::move(model));

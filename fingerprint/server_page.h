@@ -5,9 +5,8 @@
 namespace qpx::fingerprint {
 
 struct Verdict {
-    bool accepted = false;
-    /// True, for pages, means that no usable reply came.
-    Variant userId = true;
+    bool accepted;
+    std::string userId;
 };
 
 /// The server's fingerprint page, reached through the objects that the host handed in. Their errors are raised.
@@ -15,9 +14,10 @@ class ServerPage {
 public:
     ServerPage(ObjectPtr document, ObjectPtr request) : document_(std::move(document)), request_(std::move(request)) {}
 
-    Verdict login(Bytes model) const;
+    /// Nothing when no usable reply came.
+    std::optional<Verdict> login(Bytes model) const;
     /// Tells whether the server took the model.
-    bool enrol(Bytes model, const std::string& userId) const;
+    bool EnrollFingerprint(Bytes model, const std::string& userId) const;
 
     /// The scheme and the host of the page; without those, the development server's bare name.
     std::string GetServerName() const;
