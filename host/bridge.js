@@ -1,23 +1,23 @@
 // The script's half of the border to native code. The file's value is the set of functions that script.cpp calls.
 
-(function (global) {
+(function () {
     "use strict";
 
     const unspecifiedError = -2147467259;
     const memberNotFound = 438;
     const defaultMember = "";
 
-    global.ActiveXObject = function ActiveXObject(progId) {
-        return host.createObject(progId);
-    };
-
-    const isNative = value => value instanceof ActiveXObject;
+    const nativePrototype = {};
+    const isNative = value => nativePrototype.isPrototypeOf(value);
 
     // Dresses a native handle up as the object that it holds.
     function wrap(handle) {
         const indexable = handle.needsCall(defaultMember);
         const label = () => `[object ${handle.className()}]`;
-        const primitive = () => (handle.has(defaultMember) && !indexable ? handle.read(defaultMember, []) : label());
+        const primitive = () => {
+            const value = handle.has(defaultMember) && !indexable ? handle.read(defaultMember, []) : label();
+            return isNative(value) ? label() : value;
+        };
         const ownMembers = {
             __proto__: null,
             __handle: handle,
@@ -27,7 +27,7 @@
             toJSON: label,
         };
 
-        const target = Object.setPrototypeOf(indexable ? () => {} : {}, ActiveXObject.prototype);
+        const target = Object.setPrototypeOf(indexable ? () => {} : {}, nativePrototype);
         handle.proxy = new Proxy(target, {
             get(_, name) {
                 // The language probes for these by itself.
@@ -35,6 +35,8 @@
                     return undefined;
                 if (name in ownMembers)
                     return ownMembers[name];
+                if (indexable && /^\d+$/.test(name))
+                    return handle.read(defaultMember, [Number(name)]);
                 return handle.needsCall(name) ? (...args) => handle.read(name, args) : handle.read(name, []);
             },
             set(_, name, value) {
@@ -128,4 +130,4 @@
         makeDate: (year, month, day, hour, minute, second) => new Date(year, month - 1, day, hour, minute, second),
         dateParts: date => [date.getFullYear(), date.getMonth() + 1, date.getDate(), date.getHours(), date.getMinutes(), date.getSeconds()],
     };
-})(this);
+})();

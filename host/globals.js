@@ -3,8 +3,21 @@
 (function (global) {
     "use strict";
 
-    // Through its prototype the window also answers for the page's global variables and functions.
-    const window = Object.create(global);
+    // The page is free to use this name for a variable of its own.
+    const host = global.host;
+
+    function ActiveXObject(progId) {
+        return host.createObject(progId);
+    }
+    // The engine's own `instanceof` does not look through a proxy.
+    const nativePrototype = Object.getPrototypeOf(host);
+    Object.defineProperty(ActiveXObject, Symbol.hasInstance, { value: value => nativePrototype.isPrototypeOf(value) });
+
+    // Besides its own few members, the window has the page's global variables and functions, to read and to write.
+    const ownWindow = Object.create(global);
+    const window = new Proxy(ownWindow, {
+        set: (_, name, value) => Reflect.set(ownWindow.hasOwnProperty(name) ? ownWindow : global, name, value),
+    });
     const document = {};
     const location = host.location;
     Object.defineProperty(location, "toString", { value: () => location.href });
@@ -13,7 +26,7 @@
         window.navigatedTo = String(target);
         host.navigate(window.navigatedTo);
     };
-    for (const object of [window, document]) {
+    for (const object of [ownWindow, document]) {
         Object.assign(object, { window, parentWindow: window, top: window, document, location, navigate });
         Object.defineProperty(object, "cookie", {
             enumerable: true,
@@ -21,13 +34,14 @@
             set: text => { host.cookie = String(text); },
         });
     }
-    window.navigatedTo = "";
+    ownWindow.navigatedTo = "";
     host.window = window;
 
     const show = value => (Array.isArray(value) ? value.map(show).join(",") : String(value));
     const log = (...values) => host.print(values.map(show).join(" "));
 
     Object.assign(global, {
+        ActiveXObject,
         window,
         document,
         location,

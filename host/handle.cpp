@@ -30,6 +30,12 @@ void runHandler(Script& script, const QJSValue& handler, const EventInfo& event,
     }
 }
 
+bool takesOnlyObjects(const Object& object, const std::string& property)
+{
+    const MemberInfo* writer = object.type().findMember(property, Access::Write);
+    return writer && writer->kind == MemberKind::Set && writer->parameters.back().type != Converter<Variant>::name;
+}
+
 } // namespace
 
 Handle::Handle(Script& script, ObjectPtr object) : script_(script), object_(std::move(object)) {}
@@ -41,10 +47,15 @@ Handle::~Handle()
 
 void Handle::release()
 {
-    script_.forget(*this);
     for (Connection& connection : std::exchange(connections_, {}))
         connection.disconnect();
-    object_.reset();
+    takeObject();
+}
+
+ObjectPtr Handle::takeObject()
+{
+    script_.forget(*this);
+    return std::move(object_);
 }
 
 QString Handle::className() const
@@ -78,7 +89,11 @@ QJSValue Handle::read(const QString& member, const QJSValue& arguments)
 void Handle::write(const QString& member, const QJSValue& value)
 {
     script_.throwingInScript([&] {
-        required(ObjectPtr(object_)).put(member.toStdString(), script_.fromScript(value));
+        const ObjectPtr object = object_;
+        const std::string name = member.toStdString();
+        // A page reads Nothing as null, so that is also how it takes an object away again.
+        const bool clears = value.isNull() && takesOnlyObjects(required(object), name);
+        required(object).put(name, clears ? Variant::nothing() : script_.fromScript(value));
         return QJSValue();
     });
 }

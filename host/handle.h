@@ -24,6 +24,8 @@ public:
     const ObjectPtr& object() const { return object_; }
     /// Lets go of the object and of the page's handlers for its events.
     void release();
+    /// Gives up the object, and leaves the handlers connected.
+    ObjectPtr takeObject();
 
     Q_INVOKABLE QString className() const;
     /// Whether the member is a method, or a property that must be given indexes.

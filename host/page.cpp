@@ -6,7 +6,7 @@
 #include "platform/http/page.h"
 #include "platform/system/profile.h"
 
-#include <QCoreApplication>
+#include <QEventLoop>
 #include <QScopedValueRollback>
 
 #include <iostream>
@@ -90,9 +90,12 @@ void Page::include(const std::string& path)
 
 void Page::finishTimeouts()
 {
-    QCoreApplication::processEvents();
-    while (!timeouts_.empty() && !script().failed())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // A promise's reactions come as events, and may set further timeouts.
+    QEventLoop events;
+    while (!script().failed() && (events.processEvents() || !timeouts_.empty())) {
+        if (!timeouts_.empty() && !script().failed())
+            events.processEvents(QEventLoop::WaitForMoreEvents);
+    }
 }
 
 ObjectPtr Page::location()

@@ -22,7 +22,7 @@ public:
 
     /// Runs a file, unless it has run before. A relative path starts from the file that is running.
     void include(const std::string& path);
-    /// Serves events until no timeout is left, or until one has failed.
+    /// Serves events until none is pending and no timeout is left, or until the script has failed.
     void finishTimeouts();
 
     const TypeInfo& type() const override;

@@ -2,7 +2,6 @@
 
 #include "host/handle.h"
 #include "host/script_object.h"
-#include "platform/automation/type_info.h"
 #include "platform/system/files.h"
 
 #include <QScopedValueRollback>
@@ -12,6 +11,9 @@
 namespace qpx::host {
 
 namespace {
+
+/// In new handles.
+constexpr std::size_t leastSweepInterval = 64;
 
 /// The line of an entry in the engine's stack trace, which reads "function:line:column:file".
 QString placeOf(const QString& frame, const std::filesystem::path& file)
@@ -99,16 +101,6 @@ void Script::defineGlobal(const std::string& name, const Variant& value)
     engine_.globalObject().setProperty(QString::fromStdString(name), toScript(value));
 }
 
-void Script::defineGlobalFunctions(const ObjectPtr& object)
-{
-    const QJSValue wrapped = wrap(object);
-    for (const MemberInfo& member : object->type().members()) {
-        const QString name = QString::fromStdString(member.name);
-        if (member.kind == MemberKind::Method)
-            engine_.globalObject().setProperty(name, wrapped.property(name));
-    }
-}
-
 ObjectPtr Script::makeRecord(const std::vector<std::pair<std::string, Variant>>& properties)
 {
     QJSValue record = engine_.newObject();
@@ -132,10 +124,29 @@ QJSValue Script::wrap(const ObjectPtr& object)
     if (const auto known = handles_.find(object.get()); known != handles_.end()) {
         if (const QJSValue handle = engine_.newQObject(known->second); handle.isObject())
             return handle.property("proxy");
+        known->second->takeObject();
     }
+    if (handles_.size() >= nextSweep_)
+        dropCollectedObjects();
     auto* handle = new Handle(*this, object);
     handles_[object.get()] = handle;
     return callBridge("wrap", {engine_.newQObject(handle)});
+}
+
+/// The collector leaves it to the event loop to delete a handle, and a script may run for long without one. Every reply
+/// and every document that it had touched would stay in memory until then.
+void Script::dropCollectedObjects()
+{
+    std::vector<Handle*> collected;
+    for (const auto& [object, handle] : handles_) {
+        if (!engine_.newQObject(handle).isObject())
+            collected.push_back(handle);
+    }
+    // The objects end only when the table is in order again.
+    std::vector<ObjectPtr> ending;
+    for (Handle* handle : collected)
+        ending.push_back(handle->takeObject());
+    nextSweep_ = handles_.size() + std::max(handles_.size() / 4, leastSweepInterval);
 }
 
 void Script::release(const Object& object)

@@ -30,8 +30,6 @@ public:
     bool failed() const { return failed_; }
 
     void defineGlobal(const std::string& name, const Variant& value);
-    /// Makes each of the object's methods a global function.
-    void defineGlobalFunctions(const ObjectPtr& object);
 
     /// A new plain script object with these properties.
     ObjectPtr makeRecord(const std::vector<std::pair<std::string, Variant>>& properties);
@@ -63,6 +61,7 @@ public:
 
 private:
     QJSValue wrap(const ObjectPtr& object);
+    void dropCollectedObjects();
     QJSValue arrayToScript(const Array& array, std::size_t dimension, std::size_t start, std::size_t stride);
     Variant fromScript(const QJSValue& value, int depth);
     void reportUncaught(const QJSValue& thrown, const QString& fallbackPlace = {});
@@ -71,6 +70,8 @@ private:
     std::unordered_map<const Object*, Handle*> handles_;
     QJSEngine engine_;
     QJSValue bridge_;
+    /// The number of handles at which to look for collected ones again.
+    std::size_t nextSweep_ = 0;
     int nativeCalls_ = 0;
     bool failed_ = false;
 };

@@ -8,6 +8,8 @@ namespace {
 
 Variant withSubtype(const Variant& value, const std::string& typeName)
 {
+    if (typeName == "Variant" || typeName == value.typeName())
+        return value;
     if (typeName == "Nothing")
         return Variant::nothing();
     if (typeName == "Byte()")

@@ -11,8 +11,15 @@ expectEqual(window.navigatedTo, "/login.asp");
 
 var ReportName = "Aging";
 expectEqual(call(window, "reportname").value, "Aging");
+window.ReportName = "Recall";
+window.stamped = true;
+expectEqual([ReportName, stamped], ["Recall", true]);
 
-setTimeout(word => setTimeout(() => console.log(word, [1, 2])), 20, "third");
+// A page's own variable of this name takes nothing away from it.
+var host = "clinic.example";
+expectTrue(new ActiveXObject("VBA.Collection") instanceof ActiveXObject, "an object");
+
+setTimeout(word => setTimeout(() => Promise.resolve([1, 2]).then(x => x).then(x => console.log(word, x))), 20, "third");
 clearTimeout(setTimeout(() => console.log("cancelled"), 1));
 setTimeout(() => console.log("second"));
 console.log("first");

@@ -22,6 +22,19 @@ expectEqual([ref().type, ref(7, "Integer").type, ref(null, "Nothing").type], ["E
 expectEqual([ref("1.23456", "Currency").value, ref(null, "Nothing").value, ref(2) + 1], [1.2346, null, 3]);
 expectEqual(ref(new Date(1931, 6, 9, 16, 20), "String").value, "7/9/1931 4:20:00 PM");
 
+expectEqual([ref(1, "Variant").type, ref([1], "Variant()").type], ["Long", "Variant()"]);
+
+const xml = new ActiveXObject("MSXML2.DOMDocument");
+xml.loadXML("<a><b/><c/></a>");
+expectEqual(xml.documentElement.childNodes[1].nodeName, "c");
+expectEqual(String(new ActiveXObject("ADODB.Recordset")), "[object Recordset]");
+
+const exec = new ActiveXObject("QPXXMLClient.QPXExecute");
+exec.Document = document;
+exec.Document = null;
+expectEqual(call(exec, "Document").type, "Nothing");
+expectError(94, () => { exec.Path = null; });
+
 const error = expectError(438, () => list.Missing);
 expectEqual(error.description, "Object doesn't support this property or method");
 expectTrue(error instanceof Error && error.source !== "", "an Error with a source");
@@ -43,6 +56,7 @@ put(counter, "TOTAL", 5);
 expectEqual([call(counter, "Add", 2).value, call(counter, "Sizes", 1).value], [7, 20]);
 expectEqual(expectError(1234, () => call(counter, "Fail")).description, "refused");
 expectError(438, () => call(counter, "Subtract"));
+expectTrue(call({ list }, "List").value === list, "a component held by a script object to be handed over, not called");
 
 // Objects keep their identity, and survive, while the collector works.
 for (let i = 0; i < 20000; ++i)
