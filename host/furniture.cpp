@@ -13,7 +13,7 @@
 namespace qpx::host {
 
 using forms::Twips;
-using Flow = PageWindow::Flow;
+using Flow = PageContent::Flow;
 
 namespace {
 
@@ -74,7 +74,7 @@ Furniture::Furniture(Page& page, std::shared_ptr<PageWindow> window)
     : page_(page),
       window_(std::move(window)),
       navigations_(page.navigated.connect([this](const std::string& target) { window_->showNavigation(target); })),
-      releases_(page.releasing.connect([this](const ObjectPtr& object) { window_->takeOut(*object); }))
+      releases_(page.releasing.connect([this](const ObjectPtr& object) { window_->content().takeOut(*object); }))
 {
 }
 
@@ -92,7 +92,7 @@ const TypeInfo& Furniture::type() const
             .method("picture", &Furniture::picture)
             .method("menu", &Furniture::menu)
             .method("clear", &Furniture::clear)
-            .method("newRow", [](Furniture& self) { self.window_->breakRow(); })
+            .method("newRow", [](Furniture& self) { self.window_->content().breakRow(); })
             .method("status", [](Furniture& self, const std::string& text) { self.window_->showStatus(text); })
             .method("title", [](Furniture& self, const std::string& text) { self.window_->setCaption(text); })
             .method("alert",
@@ -122,11 +122,11 @@ ObjectPtr Furniture::embed(const std::string& progId, const std::optional<Varian
     const auto control = std::dynamic_pointer_cast<forms::UserControl>(createObject(progId));
     if (!control)
         throw Error(ErrorCode::TypeMismatch, progId + " is not a control");
-    window_->append(control, Flow::Block, control->stretch());
+    window_->content().append(control, Flow::Block, control->stretch());
     try {
         control->start(page_.window(), saved ? &*saved : nullptr);
     } catch (...) {
-        window_->takeOut(*control);
+        window_->content().takeOut(*control);
         throw;
     }
     return control;
@@ -150,7 +150,7 @@ Twips Furniture::widthOf(const std::string& text)
 ObjectPtr Furniture::label(const std::string& text)
 {
     const auto label = make<forms::Label>("", {widthOf(text), rowHeight}, text, forms::Alignment::LeftMiddle);
-    window_->append(label, Flow::Inline);
+    window_->content().append(label, Flow::Inline);
     return pieceOf(label, &forms::Label::caption, [](const auto& label, const std::string& text) {
         label->setCaption(text);
         label->setWidth(label->captionWidth());
@@ -163,7 +163,7 @@ ObjectPtr Furniture::button(const std::string& caption, const Variant& onClick)
         make<forms::Button>("", {std::max(widthOf(caption) + padding, leastButtonWidth), rowHeight}, caption);
     button->Click.connect(
         [&page = page_, handler = page_.script().toScript(onClick)] { page.script().runCallback(handler); });
-    window_->append(button, Flow::Inline);
+    window_->content().append(button, Flow::Inline);
     return pieceOf(button, &forms::Button::caption, &forms::Button::setCaption);
 }
 
@@ -171,7 +171,7 @@ ObjectPtr Furniture::textBox(const std::string& name, const std::optional<std::s
                              std::optional<Twips> width)
 {
     const auto box = make<forms::TextBox>(name, {width.value_or(textBoxWidth), rowHeight}, text.value_or(""));
-    window_->append(box, Flow::Inline);
+    window_->content().append(box, Flow::Inline);
     return pieceOf(box, &forms::TextBox::text, &forms::TextBox::setText);
 }
 
@@ -181,7 +181,7 @@ ObjectPtr Furniture::list(const std::string& name, const Array& items, const std
     const ObjectPtr piece = listPiece(*list, items, onChoose);
     for (const std::string& item : list->items())
         list->setWidth(std::max(list->width(), widthOf(item) + padding));
-    window_->append(list, Flow::Inline);
+    window_->content().append(list, Flow::Inline);
     return piece;
 }
 
@@ -208,14 +208,14 @@ ObjectPtr Furniture::listPiece(forms::ListControl& list, const Array& items, con
 ObjectPtr Furniture::output(const std::string& name)
 {
     const auto box = make<forms::RichTextBox>(name, outputSize);
-    window_->append(box, Flow::Block, forms::Stretch::Both);
+    window_->content().append(box, Flow::Block, forms::Stretch::Both);
     return pieceOf(box, &forms::RichTextBox::text, &forms::RichTextBox::setText);
 }
 
 ObjectPtr Furniture::picture(const std::string& name)
 {
     const auto box = make<forms::PictureBox>(name, pictureSize);
-    window_->append(box, Flow::Block);
+    window_->content().append(box, Flow::Block);
     const auto path = std::make_shared<std::string>();
     return std::make_shared<Piece>(
         box, [path] { return *path; },
@@ -228,8 +228,8 @@ ObjectPtr Furniture::picture(const std::string& name)
 void Furniture::clear()
 {
     window_->hideNavigation();
-    for (const auto& control : window_->content()) {
-        window_->takeOut(*control);
+    for (const auto& control : std::vector(window_->content().controls())) {
+        window_->content().takeOut(*control);
         page_.script().release(*control);
     }
 }

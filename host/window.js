@@ -1,7 +1,7 @@
 // The page's window: `embed`, `alert`, `LoadPicture`, `user` and `furniture`.
 //
 // Controls and furniture stand in the order in which the page makes them. Each maker returns a piece with `text` and
-// `enabled`. Sizes are in twips.
+// `enabled`. Sizes are in twips. The window grows to fit them, and scrolls where the screen is too small for that.
 //
 //     furniture.label(text)                      These four stand side by side until the row is full,
 //     furniture.button(caption, onClick)         or until furniture.newRow().
@@ -13,7 +13,7 @@
 //     furniture.status(text)                     The line "lblStatus" at the bottom.
 //     furniture.title(text)
 //     furniture.resize(control, width, height)   An embedded control then no longer follows the window's size.
-//     furniture.clear()                          Takes out all but the menu, and releases the embedded controls.
+//     furniture.clear()                          Leaves only the menu and the status, and releases the controls.
 
 (function (global) {
     "use strict";

@@ -34,7 +34,7 @@ void Container::insert(std::shared_ptr<Control> control)
         control->parent_->remove(*control);
 
     QWidget& widget = widgetOf(*control);
-    widget.setParent(&widgetOf(*this));
+    widget.setParent(peer().clientArea ? peer().clientArea : &widgetOf(*this));
     widget.move(toPixels(control->bounds()).topLeft());
     widget.setVisible(control->visible());
     control->parent_ = this;

@@ -42,6 +42,18 @@ QWidget& topmostWindow()
     return *windows.front();
 }
 
+/// Scrolls whatever holds the widget until this point of it shows.
+void reveal(const QWidget& widget, QPoint point)
+{
+    constexpr int margin = 16;
+    for (QWidget* outer = widget.parentWidget(); outer; outer = outer->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(outer); area && area->widget()->isAncestorOf(&widget)) {
+            const QPoint place = widget.mapTo(area->widget(), point);
+            area->ensureVisible(place.x(), place.y(), margin, margin);
+        }
+    }
+}
+
 /// Events enter at the window, as those of the window system do, so whatever covers or blocks a widget gets its due.
 class Mouse {
 public:
@@ -87,10 +99,6 @@ void approach(QWidget& widget, const std::string& name)
         menu->popup(topmostWindow().geometry().center());
     if (!widget.isVisible())
         fail("\"" + name + "\" cannot be seen");
-    for (QWidget* outer = widget.parentWidget(); outer; outer = outer->parentWidget()) {
-        if (auto* area = qobject_cast<QScrollArea*>(outer); area && widget.height() < area->viewport()->height())
-            area->ensureWidgetVisible(&widget);
-    }
     if (window == windowsFromTop().front())
         activate(*window);
 }
@@ -131,6 +139,7 @@ QPoint aimAt(const Found& found, const std::string& name, std::optional<Cell> ce
     const auto point = cell ? pointOfCell(*found.widget, *cell) : gripOf(found);
     if (!point)
         fail("\"" + name + "\" shows no such cell");
+    reveal(*found.widget, *point);
     const QWidget* window = found.widget->window();
     if (!window->rect().contains(found.widget->mapTo(window, *point)))
         fail("\"" + name + "\" lies outside its window");
@@ -176,7 +185,9 @@ void clickItem(QAbstractItemView& view, const QModelIndex& index)
 {
     // Near an edge, the list would scroll on under the pointer.
     view.scrollTo(index, QAbstractItemView::PositionAtCenter);
-    Mouse(*view.viewport()).click((view.visualRect(index) & view.viewport()->rect()).center());
+    const QPoint point = (view.visualRect(index) & view.viewport()->rect()).center();
+    reveal(*view.viewport(), point);
+    Mouse(*view.viewport()).click(point);
 }
 
 QModelIndex findItem(const QAbstractItemModel& model, const std::string& name, const std::string& item)
@@ -261,7 +272,9 @@ void choose(const std::string& name, const std::string& item)
         fail("\"" + name + "\" is not a list");
     const QModelIndex index = findItem(*combo->model(), name, item);
     // The arrow at the right opens a list that can be typed into as well.
-    Mouse(*combo).click(aimAt(found, name, {}) + QPoint(combo->width() / 2 - combo->height() / 3, 0));
+    const QPoint arrow = aimAt(found, name, {}) + QPoint(combo->width() / 2 - combo->height() / 3, 0);
+    reveal(*combo, arrow);
+    Mouse(*combo).click(arrow);
     if (combo && combo->view()->isVisible())
         clickItem(*combo->view(), index);
 }
@@ -274,6 +287,7 @@ void drop(const std::string& entry, const std::string& section, Point place)
             continue;
         if (const auto stroke = control->dropStroke(entry, section, place)) {
             approach(*widget, entry);
+            reveal(*widget, toPixels(stroke->from));
             return Mouse(*widget).stroke(toPixels(stroke->from), toPixels(stroke->to));
         }
     }

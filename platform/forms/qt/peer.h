@@ -19,6 +19,8 @@ namespace qpx::forms {
 
 struct Peer {
     std::unique_ptr<QWidget> widget;
+    /// For a container: the widget that holds its controls, if that is not its own.
+    QWidget* clientArea = nullptr;
     /// For the outermost control: the widget of the control inside it that last got GotFocus.
     QPointer<QWidget> focusHolder;
 };

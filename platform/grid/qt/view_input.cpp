@@ -173,6 +173,8 @@ void View::wheelEvent(QWheelEvent* event)
     const QPoint lines(wheelRemainder_.x() / wheelUnitsPerLine, wheelRemainder_.y() / wheelUnitsPerLine);
     wheelRemainder_ -= lines * wheelUnitsPerLine;
     const Viewport view = grid_.viewport();
+    // A grid with nothing to scroll leaves the wheel to the page around it.
+    event->setAccepted(view.verticalBar || view.horizontalBar);
     grid_.guarded([&] {
         grid_.scrollTo({grid_.rowAxis().stepped(grid_.TopRow(), view.verticalBar ? lines.y() : 0),
                         grid_.colAxis().stepped(grid_.LeftCol(), view.horizontalBar ? lines.x() : 0)});

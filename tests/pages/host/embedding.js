@@ -17,3 +17,12 @@ first.attachEvent("Click", () => release(first));
 user.click("UserControl2", { row: 1, col: 1 });
 expectEqual(sizeOf(second), [12000, 12120]);
 expectEqual(user.read("MSFlexGrid1").cells.length, 2);
+
+// What a small window has no room for is scrolled to, and is not squeezed out of use.
+let clicks = 0;
+furniture.button("Below", () => ++clicks);
+window.resizeTo(400, 200);
+expectEqual(sizeOf(second)[1], 3600);
+user.click("Below");
+user.click("MSFlexGrid1", { row: 1, col: 1 });
+expectEqual([clicks, user.read("MSFlexGrid1").focused], [1, true]);

@@ -30,6 +30,7 @@ expectError(13, () => embed("VBA.Collection"));
 furniture.button("Clear", () => furniture.clear());
 user.click("Clear");
 expectError(424, () => user.read("txtName"));
+expectEqual(user.read("lblNavigation").visible, false);
 
 user.onDialog = null;
 alert("Nobody answers");
