@@ -38,7 +38,12 @@ public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* result) const override
     {
-        return hint == SH_ComboBox_Popup ? 0 : QProxyStyle::styleHint(hint, option, widget, result);
+        switch (hint) {
+        case SH_ComboBox_Popup: return false;
+        // Scrolling a page must not change an entry that happens to pass under the pointer.
+        case SH_ComboBox_AllowWheelScrolling: return widget && widget->hasFocus();
+        default: return QProxyStyle::styleHint(hint, option, widget, result);
+        }
     }
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override

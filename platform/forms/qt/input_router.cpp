@@ -33,12 +33,20 @@ void raiseKeyEvent(Control& control, KeyEvent Control::*event, std::int16_t& cod
     }
 }
 
-/// The ANSI code of the character that the key types, or 0.
-std::int16_t characterCode(const QKeyEvent& event)
+bool typesCharacter(const QKeyEvent& event)
 {
-    if (event.text().isEmpty() || event.key() == Qt::Key_Delete || event.modifiers() == Qt::AltModifier)
-        return 0;
-    return static_cast<unsigned char>(text::toAnsi(event.text().toStdString()).front());
+    return !event.text().isEmpty() && event.key() != Qt::Key_Delete && event.modifiers() != Qt::AltModifier;
+}
+
+/// What the handlers of KeyPress make of a character: itself, another, or nothing.
+QString filtered(Control& control, const QString& character)
+{
+    const std::int16_t typed = static_cast<unsigned char>(text::toAnsi(character.toStdString()).front());
+    std::int16_t code = typed;
+    raiseKeyEvent(control, &Control::KeyPress, code);
+    if (code == typed)
+        return character;
+    return code == 0 ? QString() : toQString(text::fromAnsi(std::string(1, static_cast<char>(code))));
 }
 
 bool isTab(const QKeyEvent& event)
@@ -63,17 +71,24 @@ bool mayTabAway(QWidget& from, const QKeyEvent& event)
 
 bool routeCharacter(Control& control, QKeyEvent& event, const Delivery& deliver)
 {
-    const std::int16_t typed = characterCode(event);
-    std::int16_t code = typed;
-    raiseKeyEvent(control, &Control::KeyPress, code);
-    if (code == typed)
+    const QString character = typesCharacter(event) ? filtered(control, event.text()) : event.text();
+    if (character == event.text())
         return deliver(event);
-    if (code == 0)
+    if (character.isEmpty())
         return true;
 
-    const QString character = toQString(text::fromAnsi(std::string(1, static_cast<char>(code))));
     QKeyEvent changed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
     return deliver(changed);
+}
+
+/// Characters that are composed, as with an accent key, arrive without a key press of their own.
+bool routeComposedText(Control& control, QInputMethodEvent& event, const Delivery& deliver)
+{
+    QString allowed;
+    for (const char32_t character : event.commitString().toStdU32String())
+        allowed += filtered(control, QString::fromUcs4(&character, 1));
+    event.setCommitString(allowed, event.replacementStart(), event.replacementLength());
+    return deliver(event);
 }
 
 bool routeKeyPress(Control& control, QWidget& receiver, QKeyEvent& event, const Delivery& deliver)
@@ -113,14 +128,29 @@ bool routeMousePress(const QWidget& receiver, QEvent& event, const Delivery& del
     return refused || deliver(event);
 }
 
+/// A button's access key is a way of leaving a field too.
+bool routeAccessKey(Control& control, QWidget& receiver, QEvent& event, const Delivery& deliver)
+{
+    if (&receiver == &widgetOf(control) && control.causesValidation()) {
+        if (!mayMoveFocusTo(receiver))
+            return true;
+        control.setFocus();
+    }
+    return deliver(event);
+}
+
 } // namespace
 
 bool isRouted(const QEvent& event)
 {
     switch (event.type()) {
     case QEvent::Close:
+    case QEvent::DragEnter:
+    case QEvent::DragLeave:
+    case QEvent::DragMove:
     case QEvent::Drop:
     case QEvent::FocusIn:
+    case QEvent::InputMethod:
     case QEvent::Shortcut:
     case QEvent::Timer: return true;
     default: return event.isInputEvent();
@@ -144,6 +174,9 @@ bool route(QWidget& receiver, QEvent& event, const Delivery& deliver)
     switch (event.type()) {
     case QEvent::KeyPress: return routeKeyPress(*control, receiver, static_cast<QKeyEvent&>(event), deliverIfThere);
     case QEvent::KeyRelease: return routeKeyRelease(*control, static_cast<QKeyEvent&>(event), deliverIfThere);
+    case QEvent::InputMethod:
+        return routeComposedText(*control, static_cast<QInputMethodEvent&>(event), deliverIfThere);
+    case QEvent::Shortcut: return routeAccessKey(*control, receiver, event, deliverIfThere);
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: return routeMousePress(receiver, event, deliverIfThere);
     case QEvent::MouseButtonRelease: return std::exchange(pressWasRefused, false) || deliver(event);

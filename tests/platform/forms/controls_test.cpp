@@ -4,11 +4,16 @@
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/lists.h"
+#include "platform/forms/qt/peer.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/timer.h"
 #include "tests/support/automation.h"
 #include "tests/support/forms.h"
 #include "tests/support/manual_clock.h"
+
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QWheelEvent>
 
 namespace qpx::forms {
 namespace {
@@ -74,7 +79,7 @@ TEST_F(Controls, RefusedFieldKeepsTheFocusHoweverTheUserLeaves)
     const std::function<void()> ways[] = {
         [] { user::press("Tab"); },           [] { user::press("Shift+Tab"); },
         [] { user::click("cmdGo"); },         [] { user::choose("cmbSex", "Male"); },
-        [] { user::type("txtSecond", "x"); },
+        [] { user::type("txtSecond", "x"); }, [] { user::press("Alt+G"); },
     };
     for (const auto& leave : ways) {
         leave();
@@ -145,6 +150,28 @@ TEST_F(Controls, KeyHandlersFilterChangeAndPreviewKeys)
 
     user::type("txtFirst", "");
     EXPECT_EQ(entry->txtFirst.text(), "");
+}
+
+TEST_F(Controls, ComposedCharactersPassTheSameFilter)
+{
+    entry->txtFirst.KeyPress.connect([](std::int16_t& code) { code = code == 0xF1 ? 0 : code; });
+    QInputMethodEvent composed;
+    composed.setCommitString("éñŁ");
+    QCoreApplication::sendEvent(&widgetOf(entry->txtFirst), &composed);
+    EXPECT_EQ(entry->txtFirst.text(), "éŁ");
+}
+
+TEST_F(Controls, TheWheelTurnsOnlyTheListThatHasTheFocus)
+{
+    const auto turn = [&] {
+        QWheelEvent notch({5, 5}, {}, {}, {0, -QWheelEvent::DefaultDeltasPerStep}, {}, {}, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&widgetOf(entry->cmbSex), &notch);
+        return entry->cmbSex.text();
+    };
+    entry->cmbSex.setListIndex(1);
+    EXPECT_EQ(turn(), "Female");
+    entry->cmbSex.setFocus();
+    EXPECT_EQ(turn(), "Male");
 }
 
 TEST_F(Controls, RightButtonReachesTheHandlerAndItsMenuBlocksNothing)
