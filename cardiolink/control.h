@@ -75,6 +75,12 @@ public:
 private:
     bool ConnectWACP();
     void relayEvents();
+    void QPXoMDW_OnQuit();
+    void QPXoMDW_OnNewTest(const workstation::Test& test);
+    void QPXoMDW_OnNewInterpretation(const workstation::Test& test);
+    void QPXoMDW_OnUpdateTest(const workstation::Test& test);
+    void QPXoMDW_OnUpdatePatient(const workstation::PatientUpdate& patient);
+
     bool isRunning() const { return QPXoMDW != nullptr; }
     bool isLoggedOn() const { return isRunning() && mdw().isLoggedOn(); }
     /// Ask anew for each operation: the workstation may quit during any of them.

@@ -40,23 +40,43 @@ void relayTest(QPXWACtl& control, const workstation::Test& test, EventOfControl 
 
 } // namespace
 
-// A failing handler is the page's affair, so its error is shown here and does not go back into the workstation.
 void QPXWACtl::relayEvents()
 {
-    const auto relay = [this](EventOfControl EventsOfKind::*which) {
-        return [this, which](const workstation::Test& test) { guarded([&] { relayTest(*this, test, which); }); };
+    // A failing handler is the page's affair, so its error is shown here and does not go back into the workstation.
+    const auto relay = [this](auto& event, auto handler) {
+        event.connect([this, handler](const auto&... subject) { guarded([&] { (this->*handler)(subject...); }); });
     };
-    mdw().OnNewTest.connect(relay(&EventsOfKind::completed));
-    mdw().OnNewInterpretation.connect(relay(&EventsOfKind::interpreted));
-    mdw().OnUpdateTest.connect(relay(&EventsOfKind::changed));
+    relay(mdw().OnQuit, &QPXWACtl::QPXoMDW_OnQuit);
+    relay(mdw().OnNewTest, &QPXWACtl::QPXoMDW_OnNewTest);
+    relay(mdw().OnNewInterpretation, &QPXWACtl::QPXoMDW_OnNewInterpretation);
+    relay(mdw().OnUpdateTest, &QPXWACtl::QPXoMDW_OnUpdateTest);
+    relay(mdw().OnUpdatePatient, &QPXWACtl::QPXoMDW_OnUpdatePatient);
+}
 
-    mdw().OnUpdatePatient.connect([this](const workstation::PatientUpdate& patient) {
-        guarded([&] { PatientUpdated(patient.number, patient.smoking, patient.asthma); });
-    });
-    mdw().OnQuit.connect([this] {
-        QPXoMDW.reset();
-        guarded([&] { WAQuit(); });
-    });
+void QPXWACtl::QPXoMDW_OnQuit()
+{
+    QPXoMDW.reset();
+    WAQuit();
+}
+
+void QPXWACtl::QPXoMDW_OnNewTest(const workstation::Test& test)
+{
+    relayTest(*this, test, &EventsOfKind::completed);
+}
+
+void QPXWACtl::QPXoMDW_OnNewInterpretation(const workstation::Test& test)
+{
+    relayTest(*this, test, &EventsOfKind::interpreted);
+}
+
+void QPXWACtl::QPXoMDW_OnUpdateTest(const workstation::Test& test)
+{
+    relayTest(*this, test, &EventsOfKind::changed);
+}
+
+void QPXWACtl::QPXoMDW_OnUpdatePatient(const workstation::PatientUpdate& patient)
+{
+    PatientUpdated(patient.number, patient.smoking, patient.asthma);
 }
 
 } // namespace qpx::cardiolink

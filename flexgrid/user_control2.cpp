@@ -2,6 +2,9 @@
 
 #include "flexgrid/interface.h"
 
+// Type library QPXFlexGrid {AC324B92-0CC2-4141-95DB-9FF023219082}, version 3.0. Interface _UserControl2
+// {862DE0A4-C283-4695-8575-BBBB1E7D70B8}; events __UserControl2 {BDF10BEB-02CA-474C-9556-6A6FF2E1629A}.
+
 namespace qpx::flexgrid {
 namespace {
 
