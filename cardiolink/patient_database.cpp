@@ -1,5 +1,6 @@
 #include "cardiolink/patient_database.h"
 
+#include "cardiolink/birth_date.h"
 #include "platform/automation/text.h"
 #include "platform/data/database.h"
 #include "platform/system/clock.h"
@@ -64,19 +65,6 @@ data::Database GetWAConnection(const SettingsFile& settings)
     if (settings.dataSource().empty())
         throw Error(connectionErrorNumber, "GetWAConnection", "Unable to open connection to Welch Allyn database!");
     return data::Database(connectionString, login);
-}
-
-Variant birthDateParameter(const std::string& text)
-{
-    const std::string date = text::trim(text);
-    if (date.empty())
-        return Null();
-    // SQL Server also takes "19610412".
-    const bool compact = date.size() == 8 && text::isDigits(date);
-    if (const auto parsed =
-            Date::parse(compact ? date.substr(0, 4) + "-" + date.substr(4, 2) + "-" + date.substr(6) : date))
-        return *parsed;
-    throw Error(ErrorCode::TypeMismatch);
 }
 
 data::RecordsetPtr patientWithKey(const SettingsFile& settings, const std::string& key)

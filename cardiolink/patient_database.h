@@ -13,9 +13,6 @@ namespace qpx::cardiolink {
 
 data::Database GetWAConnection(const SettingsFile& settings);
 
-/// A birth date as a parameter: Null for "", and a type mismatch for text that is no date.
-Variant birthDateParameter(const std::string& text);
-
 // These three give an empty recordset when there is no such patient.
 data::RecordsetPtr patientWithKey(const SettingsFile& settings, const std::string& key);
 data::RecordsetPtr patientOfTest(const SettingsFile& settings, const std::string& testKey);

@@ -1,5 +1,6 @@
 #include "cardiolink/patient_search.h"
 
+#include "cardiolink/birth_date.h"
 #include "cardiolink/patient_database.h"
 #include "platform/automation/text.h"
 #include "platform/data/database.h"

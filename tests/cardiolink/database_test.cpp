@@ -1,3 +1,4 @@
+#include "cardiolink/birth_date.h"
 #include "platform/automation/text.h"
 #include "tests/cardiolink/fixture.h"
 #include "tests/platform/data/fixtures.h"
@@ -58,6 +59,15 @@ TEST_F(Patients, TheSearchDropsCriteriaUntilSomeoneIsFound)
         EXPECT_EQ(numbersIn(control->PatientSearch(c.number, c.first, c.middle, c.last, c.dob, c.ssn)), c.found)
             << "case " << &c - cases;
     EXPECT_ERROR(ErrorCode::TypeMismatch, control->PatientSearch("", "", "", "Zhang", "2/30/1961", ""));
+}
+
+TEST(BirthDate, IsTakenOnlyWhenItIsCompleteAndInOrder)
+{
+    for (const char* text : {"4/12/1961", " 04-12-61 ", "19610412", "1961-04-12T00:00:00", "1961-04-12 00:00:00.000",
+                             "April 12, 1961", "12 Apr 1961", "4/12/1961 12:00:00 AM"})
+        EXPECT_EQ(birthDateParameter(text), Variant(Date::from({1961, 4, 12}))) << text;
+    for (const char* text : {"4/12", "4/1961", "April 1961", "10:30", "4/12 10:30", "13/4/1961", "2/30/1961"})
+        EXPECT_ERROR(ErrorCode::TypeMismatch, birthDateParameter(text)) << text;
 }
 
 TEST_F(Patients, ASearchElementIsToldItsFilter)
