@@ -134,6 +134,7 @@ std::optional<QPoint> pointOfCell(QWidget& widget, Cell cell)
     return std::nullopt;
 }
 
+/// This may scroll the widget, so a Mouse for it is made afterwards.
 QPoint aimAt(const Found& found, const std::string& name, std::optional<Cell> cell)
 {
     const auto point = cell ? pointOfCell(*found.widget, *cell) : gripOf(found);
@@ -225,11 +226,11 @@ void type(const std::string& name, const std::string& text)
     const Found found = reach(name);
     const QPointer<QWidget> widget = found.widget;
     if (found.part) {
-        Mouse(*widget).send(QTest::MouseDClick, aimAt(found, name, {}));
+        doubleClick(name);
     } else if (!holdsFocus(*widget)) {
         // A click would do more to other controls than give them the focus.
         if (qobject_cast<QLineEdit*>(widget))
-            Mouse(*widget).click(aimAt(found, name, {}));
+            click(name);
         else if (widget->isEnabled() && mayMoveFocusTo(*widget))
             giveFocus(*widget);
     }

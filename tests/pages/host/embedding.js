@@ -19,10 +19,9 @@ expectEqual(sizeOf(second), [12000, 12120]);
 expectEqual(user.read("MSFlexGrid1").cells.length, 2);
 
 // What a small window has no room for is scrolled to, and is not squeezed out of use.
-let clicks = 0;
-furniture.button("Below", () => ++clicks);
+const below = furniture.textBox("txtBelow");
 window.resizeTo(400, 200);
 expectEqual(sizeOf(second)[1], 3600);
-user.click("Below");
+user.type("txtBelow", "reached");
 user.click("MSFlexGrid1", { row: 1, col: 1 });
-expectEqual([clicks, user.read("MSFlexGrid1").focused], [1, true]);
+expectEqual([below.text, user.read("MSFlexGrid1").focused], ["reached", true]);
