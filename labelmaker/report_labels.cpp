@@ -21,9 +21,6 @@ struct ReportLayout {
     Twips detailHeight;
     forms::Rect dataControl;
     double fontSize = 10;
-    /// A line that is too long is cut at its field's edge, so that a long surname shows as far as it fits. Where the
-    /// line ends in a number it loses whole words instead: part of a patient's number would be another patient's.
-    bool keepsWordsWhole = false;
     std::vector<LabelField> fields;
     /// The Detail section's.
     const char* script = "";
@@ -62,7 +59,9 @@ void addField(reportkit::Section& detail, const LabelField& design, const Report
     field->Font = {.name = "Arial", .size = layout.fontSize};
     field->Alignment = design.alignment;
     field->CanGrow = false;
-    field->MultiLine = field->WordWrap = layout.keepsWordsWhole;
+    field->MultiLine = false;
+    // Part of a name or a number may well be another patient's.
+    field->ShrinkToFit = true;
 }
 
 } // namespace
@@ -130,7 +129,6 @@ const ReportLayout LabLabel{
     .detailHeight = 1605,
     .dataControl = {4500, 1080, 540, 630},
     .fontSize = 8,
-    .keepsWordsWhole = true,
     .fields =
         {
             {"Field1",

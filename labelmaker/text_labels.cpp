@@ -1,7 +1,6 @@
 #include "labelmaker/text_labels.h"
 
 #include "platform/automation/text.h"
-#include "platform/printing/printer.h"
 
 namespace qpx::labelmaker {
 namespace {
@@ -103,15 +102,16 @@ constexpr auto condensed = "Courier 17 cpi";
 
 const TextLayout addressText{condensed, [](const data::Recordset& rows) { return addressLines({rows}); }};
 const TextLayout nextOfKinText{condensed, [](const data::Recordset& rows) { return addressLines({rows, "NOK"}); }};
-const TextLayout chartText{"Courier 10 cpi", chartLines};
 const TextLayout labText{condensed, labLines};
+// The chart label's numbers have their columns, all of which are on the paper.
+const TextLayout chartText{"Courier 10 cpi", chartLines, printing::Overlong::Cut};
 
 void PrintTextLabel(const TextLayout& layout, const data::Recordset& rows)
 {
     printing::Printer& printer = *printing::currentPrinter();
     printer.setFontName(layout.font);
     for (const std::string& line : layout.lines(rows))
-        printer.Print(line);
+        printer.printLine(line, layout.overlong);
     printer.setCurrentY(toSingle(printer.CurrentY() + LabelGap));
 }
 

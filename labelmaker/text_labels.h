@@ -2,6 +2,7 @@
 
 #include "platform/data/recordset.h"
 #include "platform/forms/geometry.h"
+#include "platform/printing/printer.h"
 
 // Labels as seven lines in one of the printer's own fonts.
 
@@ -15,6 +16,8 @@ struct TextLayout {
     const char* font;
     /// The lines for the current row, in which a Null column is empty text.
     TextLines (*lines)(const data::Recordset& rows);
+    /// Part of a name or a number may well be another patient's.
+    printing::Overlong overlong = printing::Overlong::Squeezed;
 };
 
 extern const TextLayout addressText;

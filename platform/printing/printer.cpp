@@ -167,10 +167,10 @@ void Printer::Print(const std::string& text)
     if (lines.empty())
         lines.emplace_back();
     for (const auto& line : lines)
-        printLine(line);
+        printLine(line, Overlong::Cut);
 }
 
-void Printer::printLine(const std::string& line)
+void Printer::printLine(const std::string& line, Overlong overlong)
 {
     // Positions pass through single precision, which must not push a line that just fits on to the next page.
     constexpr double tolerance = 0.5;
@@ -181,8 +181,12 @@ void Printer::printLine(const std::string& line)
     }
 
     Printout& document = printout();
-    if (!text::trim(line).empty())
-        document.add(TextMark{{x_, y_}, line, font_});
+    if (const auto last = line.find_last_not_of(' '); last != line.npos) {
+        const double room = document.printableSize().width - x_;
+        const bool squeezed = overlong == Overlong::Squeezed && room > 0;
+        document.add(
+            TextMark{{x_, y_}, line.substr(0, last + 1), font_, squeezed ? std::optional(room) : std::nullopt});
+    }
     moveTo({0, y_ + height});
 }
 

@@ -22,6 +22,9 @@ enum class ScaleMode : std::int16_t {
     Centimetres = 7,
 };
 
+/// What becomes of a line of text that would run off the right edge of the page.
+enum class Overlong { Cut, Squeezed };
+
 /// The units of ScaleMode::Pixels, on every printer.
 constexpr int deviceUnitsPerInch = 300;
 
@@ -79,6 +82,8 @@ public:
 
     /// Prints the text and a line break. A line for which the page has no room starts a new page.
     void Print(const std::string& text);
+    /// The same for a text that has no line break of its own.
+    void printLine(const std::string& line, Overlong overlong);
     /// Lines and boxes leave the print position at their second point, and a circle at its centre.
     void Line(float x1, float y1, float x2, float y2);
     void Box(float x1, float y1, float x2, float y2);
@@ -103,7 +108,6 @@ private:
     Printout& printout();
     Position toPosition(float x, float y) const;
     void moveTo(Position position);
-    void printLine(const std::string& line);
 
     JobSettings settings_;
     /// What the user has chosen in the set-up dialog, by device name.

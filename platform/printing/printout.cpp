@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 
 namespace qpx::printing {
@@ -64,11 +65,16 @@ QPointF toPoint(Position position)
 void paint(QPainter& painter, const TextMark& mark)
 {
     const Typeface face = typefaceOf(mark.font);
+    const QFontMetricsF metrics(face.font);
+    const QString text = forms::toQString(mark.text);
+    const double stretch =
+        mark.widest ? std::min(face.stretch, *mark.widest / metrics.horizontalAdvance(text)) : face.stretch;
+
     painter.save();
     painter.translate(toPoint(mark.topLeft));
-    painter.scale(face.stretch, 1);
+    painter.scale(stretch, 1);
     painter.setFont(face.font);
-    painter.drawText(QPointF(0, QFontMetricsF(face.font).ascent()), forms::toQString(mark.text));
+    painter.drawText(QPointF(0, metrics.ascent()), text);
     painter.restore();
 }
 

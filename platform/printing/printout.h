@@ -20,6 +20,8 @@ struct TextMark {
     Position topLeft;
     std::string text;
     forms::Font font;
+    /// A text that would be wider than this is squeezed.
+    std::optional<double> widest;
 };
 
 struct ShapeMark {

@@ -184,13 +184,27 @@ TEST_F(Labels, NullsAndOverlongValuesNeitherStopTheJobNorAddALabel)
     }
 }
 
-TEST_F(Labels, ALongSurnameShowsAsFarAsItFitsButANumberIsNeverCut)
+TEST_F(Labels, ALongLineIsMadeToFitSoThatNoNameOrNumberIsCut)
 {
-    const auto pages = print(reportPrinter, {{{"LastName", "Featherstonehaugh-Montgomery"}},
-                                             {{"LabelType", "L"}, {"LastName", "Featherstonehaugh-Montgomery"}}});
-    ASSERT_THAT(pages, SizeIs(2));
-    EXPECT_THAT(pages[0].lines().at(0), ::testing::StartsWith("MARY-ANN J FEATHERSTONEHAUGH-M"));
-    EXPECT_EQ(pages[1].lines().at(0), "Featherstonehaugh-Montgomery, Mary-Ann J. 900-12-3456");
+    std::vector<Values> rows;
+    for (const char* type : {"A0", "L", "C"})
+        rows.push_back(
+            {{"LabelType", type}, {"LastName", "Featherstonehaugh-Montgomery"}, {"PatientId", "12345678901234"}});
+    const auto labLine = "Featherstonehaugh-Montgomery, Mary-Ann J. 900-12-3456 4/9/1961 12345678901234";
+
+    // What a field's edge hides is still in the file, so the words' places matter as much as the words.
+    const auto pages = print(reportPrinter, rows);
+    ASSERT_THAT(pages, SizeIs(3));
+    EXPECT_LE(pages[0].word("FEATHERSTONEHAUGH-MONTGOMERY").right, 90 + 3870 + 1);
+    EXPECT_EQ(pages[1].lines().at(0), labLine);
+    EXPECT_LE(pages[1].word("12345678901234").right, 90 + 4770 + 1);
+    EXPECT_LE(pages[2].word("J.").right, 90 + 2970 + 1);
+    EXPECT_LE(pages[2].word("12345678901234").right, 3060 + 1440 + 1);
+
+    const auto lab = print(textPrinter, rows).at(1);
+    EXPECT_EQ(lab.lines().at(0), labLine);
+    EXPECT_LE(lab.word("12345678901234").right, lab.width + 1);
+    EXPECT_NEAR(lab.word("Chen").left, 4 * 1440 / 17.0, 3) << "The other lines keep their pitch";
 }
 
 TEST(TextLabels, LaterValuesOverwriteEarlierOnesAndLinesAreCut)

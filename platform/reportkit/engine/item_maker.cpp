@@ -4,6 +4,7 @@
 #include "platform/reportkit/text/qt/typeface.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qpx::reportkit {
 
@@ -23,6 +24,14 @@ std::string printable(std::string text, bool multiLine)
 Twips fittedHeight(const TextControl& control, Twips designed, Twips needed)
 {
     return (needed > designed ? control.CanGrow : control.CanShrink) ? needed : designed;
+}
+
+/// The style with its type reduced to this share of its size, or a little less: sizes go by quarter points.
+std::shared_ptr<const TextStyle> reduced(TextStyle style, double share)
+{
+    double& points = style.characters.font.size;
+    points = std::max(1.0, std::floor(points * share * 4) / 4);
+    return std::make_shared<const TextStyle>(std::move(style));
 }
 
 } // namespace
@@ -67,6 +76,8 @@ TextItem ItemMaker::makeText(const Rect& box, Sizing sizing)
     const bool wraps = plain_->MultiLine && plain_->WordWrap;
     if (item.text.find('\n') != item.text.npos || (wraps && typeface_->widthOf(item.text) > width))
         item.lines = breakLines(item.text, *typeface_, wraps ? std::optional(width) : std::nullopt);
+    else if (plain_->ShrinkToFit && typeface_->widthOf(item.text) > width)
+        item.style = reduced(*style_, width / typeface_->widthOf(item.text));
 
     const std::int64_t lineHeight = typeface_->lineHeight();
     if (sizing == Sizing::ToText) {

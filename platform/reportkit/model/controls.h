@@ -83,6 +83,8 @@ public:
     TextAnchor VerticalAlignment = TextAnchor::Top;
     bool MultiLine = true;
     bool WordWrap = true;
+    /// Sets a single line that is wider than the control in smaller type, so that none of it is cut off.
+    bool ShrinkToFit = false;
     std::string Hyperlink;
 };
 

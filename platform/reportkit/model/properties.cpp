@@ -188,6 +188,7 @@ Properties plainTextProperties()
            Properties{
                stored("MultiLine", Holds::Boolean, &Plain::MultiLine),
                stored("WordWrap", Holds::Boolean, &Plain::WordWrap),
+               unlisted(stored("ShrinkToFit", Holds::Boolean, &Plain::ShrinkToFit)),
                stored("Hyperlink", Holds::Text, &Plain::Hyperlink),
                transient(
                    computed<Plain>("Style", Holds::Text, &Plain::Style,
