@@ -47,7 +47,7 @@ std::int32_t lengthOfRun(const data::Recordset& rows)
 
 bool SetLabelPrinter(const std::string& printerName)
 {
-    const auto deviceName = printing::findPrinter(printerName);
+    const auto deviceName = printing::firstPrinterLike(printerName);
     if (!deviceName)
         return false;
 

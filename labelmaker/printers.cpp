@@ -49,7 +49,7 @@ ObjectPtr LabelMaker::GetPrinterCollection()
 
 Variant LabelMaker::SetPrinterObject(const Variant& printerName)
 {
-    if (const auto deviceName = printing::findPrinter(toStringOrEmpty(printerName)))
+    if (const auto deviceName = printing::firstPrinterLike(toStringOrEmpty(printerName)))
         printing::currentPrinter()->select(*deviceName);
     return {};
 }

@@ -1,17 +1,17 @@
 #include "labelmaker/server.h"
 
+#include "common/call_object.h"
 #include "platform/automation/classes.h"
 
 namespace qpx::labelmaker {
 namespace {
 
-ObjectPtr callObject;
+common::CallObject callObject;
 
 data::RecordsetPtr runProcedure(const char* name, Variant parameters)
 {
-    const Variant result = required(callObject)
-                               .call("QPXEXEC", "QPXDataAccess.IDataAccess", "StoredProcExecuteReturningRS", name,
-                                     "user", inOut(parameters));
+    const Variant result =
+        callObject.call("QPXDataAccess.IDataAccess", "StoredProcExecuteReturningRS", name, "user", inOut(parameters));
     return result.isEmpty() || result.isNull() ? nullptr : fromVariant<data::RecordsetPtr>(result);
 }
 
@@ -19,9 +19,9 @@ data::RecordsetPtr runProcedure(const char* name, Variant parameters)
 
 void CreateXMLClient(const ObjectPtr& document)
 {
-    callObject = createObject("QPXXMLClient.QPXExecute");
-    callObject->put("Document", document);
-    callObject->put("XMLRequest", createObject("Microsoft.XMLHTTP"));
+    const auto exec = callObject.object = createObject("QPXXMLClient.QPXExecute");
+    exec->put("Document", document);
+    exec->put("XMLRequest", createObject("Microsoft.XMLHTTP"));
 }
 
 data::RecordsetPtr GetLabelData(const Variant& request)

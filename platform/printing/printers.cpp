@@ -71,16 +71,18 @@ std::optional<std::string> defaultPrinterName()
     return names.front();
 }
 
-std::optional<std::string> findPrinter(std::string_view name)
+std::optional<std::string> firstPrinterLike(std::string_view name)
 {
-    const auto names = printerNames();
-    if (std::ranges::find(names, name) != names.end())
-        return std::string(name);
-    for (const auto& candidate : names) {
+    for (const auto& candidate : printerNames()) {
         if (text::equalsIgnoringCase(text::trim(candidate), text::trim(name)))
             return candidate;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> findPrinter(std::string_view name)
+{
+    return std::ranges::count(printerNames(), name) > 0 ? std::string(name) : firstPrinterLike(name);
 }
 
 ObjectPtr printerCollection()

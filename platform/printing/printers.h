@@ -13,7 +13,10 @@ std::vector<std::string> printerNames();
 /// The one that the settings name, else CUPS's default, else the first. There is none only if there are no printers.
 std::optional<std::string> defaultPrinterName();
 
-/// The printer of this very name, or else the first that has it when letter case and surrounding blanks are ignored.
+/// The first printer that has this name when letter case and surrounding blanks are ignored.
+std::optional<std::string> firstPrinterLike(std::string_view name);
+
+/// The printer of this very name, or else the first that is like it.
 std::optional<std::string> findPrinter(std::string_view name);
 
 /// The printers as pages see them: `Count`, and `Item` from 0, each with its `DeviceName`. It is always up to date.

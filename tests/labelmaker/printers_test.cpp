@@ -87,7 +87,7 @@ TEST(LabelPage, PrintsTheServersRowsAndReportsAMissingPrinterThreeWays)
 
 TEST(LabelPage, DrawsOnTheChosenPrinter)
 {
-    test::installFilePrinters({"Front Desk", "Back Office"});
+    test::installFilePrinters({"Front Desk", "Back Office", "back office"});
     test::writeProfileFile("drive_c/logo.pbm", "P1 2 2 1 1 1 1\n");
     ASSERT_TRUE(test::pagePasses("labelmaker/drawing.js"));
 

@@ -4,10 +4,10 @@ const maker = new ActiveXObject("QPXLabelMaker.LabelMaker");
 const printer = maker.getPrintobj();
 
 const printers = maker.GetPrinterCollection();
-expectEqual([printers.Count, printers.Item(1).DeviceName], [2, "Back Office"]);
+expectEqual([printers.Count, printers.Item(1).DeviceName], [3, "Back Office"]);
 expectEqual(call(maker, "GetPrinterOrientation").type, "Integer");
 
-maker.SetPrinterObject(" back office ");
+maker.SetPrinterObject("back office");
 maker.SetPrinterObject("Gone");
 expectEqual(printer.DeviceName, "Back Office");
 
