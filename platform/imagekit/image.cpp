@@ -1,6 +1,7 @@
 #include "platform/imagekit/image.h"
 
 #include "platform/forms/qt/conversions.h"
+#include "platform/imagekit/cut_off.h"
 #include "platform/imagekit/qt/pixels.h"
 #include "platform/system/files.h"
 
@@ -46,6 +47,16 @@ uchar nearestEntry(const QList<QRgb>& table, QRgb wanted)
     return static_cast<uchar>(std::ranges::min_element(table, {}, distance) - table.begin());
 }
 
+/// Qt prints a black-and-white page at one bit per pixel only if black comes first, and otherwise at 24.
+QImage withBlackFirst(QImage image)
+{
+    if (image.depth() == 1 && image.colorTable() == QList{white, black}) {
+        image.invertPixels();
+        image.setColorTable({black, white});
+    }
+    return image;
+}
+
 } // namespace
 
 Image::Image() : Image(Pixels()) {}
@@ -54,8 +65,11 @@ Image::Image(Pixels pixels) : pixels_(std::make_shared<Pixels>(std::move(pixels)
 
 Image Image::load(std::string_view path)
 {
+    const std::string content = system::readFile(system::nativePath(path));
+    if (isCutOff(content))
+        throw Error(ErrorCode::InvalidPicture);
     QBuffer file;
-    file.setData(QByteArray::fromStdString(system::readFile(system::nativePath(path))));
+    file.setData(QByteArray::fromRawData(content.data(), std::ssize(content)));
 
     const int ordinaryLimit = QImageReader::allocationLimit();
     QImageReader::setAllocationLimit(largestImageMegabytes);
@@ -173,15 +187,11 @@ void Image::resize(int width, int height)
     *this = Image({std::move(resized)});
 }
 
-forms::PicturePtr Image::toPicture() const
+const forms::PicturePtr& Image::toPicture() const
 {
-    QImage image = pixels_->image;
-    // Qt prints a black-and-white page at one bit per pixel only if black comes first, and otherwise at 24.
-    if (image.depth() == 1 && image.colorTable() == QList{white, black}) {
-        image.invertPixels();
-        image.setColorTable({black, white});
-    }
-    return forms::toPicture(std::move(image));
+    if (!picture_)
+        picture_ = forms::toPicture(withBlackFirst(pixels_->image));
+    return picture_;
 }
 
 } // namespace qpx::imagekit

@@ -27,7 +27,7 @@ public:
     Image();
     explicit Image(Pixels pixels);
 
-    /// Reads the first page of an image file. A damaged file is the invalid-picture error.
+    /// Reads the first page of an image file. A damaged or cut-off file is the invalid-picture error.
     static Image load(std::string_view path);
     /// Writes a TIFF file with the image's own depth and resolution, and loses nothing.
     void saveAsTiff(std::string_view path) const;
@@ -49,11 +49,12 @@ public:
     /// Resamples the image. Its resolution follows, so it keeps its size on paper.
     void resize(int width, int height);
 
-    /// For drawing and printing.
-    forms::PicturePtr toPicture() const;
+    /// For drawing and printing. It is the same picture each time, so a document stores all copies of a page once.
+    const forms::PicturePtr& toPicture() const;
 
 private:
     std::shared_ptr<const Pixels> pixels_;
+    mutable forms::PicturePtr picture_;
 };
 
 } // namespace qpx::imagekit

@@ -1,8 +1,10 @@
 #include "imaging/imaging_control.h"
 #include "imaging/page_preparation.h"
 #include "platform/automation/describe.h"
+#include "platform/automation/text.h"
 #include "platform/forms/qt/conversions.h"
 #include "platform/imagekit/qt/pixels.h"
+#include "platform/system/files.h"
 #include "tests/support/automation.h"
 #include "tests/support/forms.h"
 #include "tests/support/pdf.h"
@@ -98,6 +100,8 @@ TEST_F(PrintPages, ARangeIsPrintedPageByPageInCopiesWithinThePrintBox)
     ASSERT_THAT(jobs, SizeIs(1));
     EXPECT_EQ(jobs[0].printer, "\\\\PS2\\HP4");
     EXPECT_THAT(inkedSizes(jobs[0].pdf), ElementsAre(QSize(50, 100), QSize(50, 100), QSize(80, 40), QSize(80, 40)));
+    const std::string pdf = system::readFile(jobs[0].pdf);
+    EXPECT_THAT(text::split(pdf, "/Subtype /Image"), SizeIs(2 + 1)) << "Copies share their page's pixels";
     EXPECT_THAT(stage.takeMessages(), IsEmpty());
 }
 
@@ -173,6 +177,14 @@ TEST_F(PrintPages, AnErrorAbortsTheDocumentAndIsShownUnlessAWriterWasCancelled)
             return info;
         }
     };
+    struct CancelledPage : Object {
+        const TypeInfo& type() const override
+        {
+            static const auto info = describe<CancelledPage>("Page").get(
+                "Bitmap", [](CancelledPage&) -> std::int32_t { throw Error(ErrorCode::Cancelled); });
+            return info;
+        }
+    };
     const auto shown = [](const std::string& error) {
         return ElementsAre("VB Error in QPXImagingCTL.PrintPages(): " + error);
     };
@@ -183,6 +195,11 @@ TEST_F(PrintPages, AnErrorAbortsTheDocumentAndIsShownUnlessAWriterWasCancelled)
     EXPECT_THAT(stage.takeMessages(), shown("'481' - Invalid bitmap handle."));
     print(0, [] { user::type("txtCopies", "many"); });
     EXPECT_THAT(stage.takeMessages(), shown("'13' - Type mismatch."));
+
+    // Had the first page stayed in the document, choosing the next printer would send it.
+    list->items.back() = std::make_shared<CancelledPage>();
+    print(0);
+    EXPECT_THAT(stage.takeMessages(), IsEmpty());
 
     print(3, [] { test::installFilePrinters({"Label Writer"}); });
     EXPECT_THAT(stage.takeMessages(), shown("'482' - The printer \"Doctor's\" is not installed."));

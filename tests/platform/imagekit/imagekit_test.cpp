@@ -3,6 +3,7 @@
 #include "tests/support/profile.h"
 #include "tests/support/scanner.h"
 
+#include <QBuffer>
 #include <QImage>
 
 namespace qpx::imagekit {
@@ -85,6 +86,27 @@ TEST(Raster, AHandleNeverStandsForAnotherImage)
     EXPECT_ERROR(ErrorCode::FileNotFound, raster.Load("c:\\missing.png"));
     EXPECT_TRUE(imageOf(raster.Bitmap()).empty());
     EXPECT_ERROR(ErrorCode::InvalidPicture, imageOf(second));
+}
+
+TEST(Raster, AFileThatHasLostItsEndIsRefused)
+{
+    using namespace std::string_literals;
+    std::vector<std::string> files{"GIF87a\1\0\1\0\x80\0\0\0\0\0\xFF\xFF\xFF,\0\0\0\0\1\0\1\0\0\2\2\x44\1\0;"s};
+    const QImage page = scanned("mode Color");
+    for (const char* format : {"jpeg", "bmp", "png", "tiff"}) {
+        QBuffer file;
+        ASSERT_TRUE(page.save(&file, format));
+        files.push_back(file.data().toStdString());
+    }
+
+    Raster raster;
+    for (const std::string& file : files) {
+        SCOPED_TRACE(::testing::PrintToString(file.substr(0, 4)));
+        test::writeProfileFile("drive_c/whole", file);
+        test::writeProfileFile("drive_c/part", file.substr(0, file.size() * 9 / 10));
+        EXPECT_NO_THROW(raster.Load("c:\\whole"));
+        EXPECT_ERROR(ErrorCode::InvalidPicture, raster.Load("c:\\part"));
+    }
 }
 
 } // namespace
