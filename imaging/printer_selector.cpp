@@ -32,11 +32,11 @@ PrinterSelector::PrinterSelector() : Form("Select Printer", {5760, 4965})
     addCaptions();
     optPortrait.choose();
 
-    Load.connect([this] { listPrinters(); });
+    Load.connect([this] { Form_Load(); });
     Activate.connect([this] { commandChosen_.clear(); });
-    LBPrinters.DblClick.connect([this] { print(); });
-    cmdPrint.Click.connect([this] { print(); });
-    cmdCancel.Click.connect([this] { cancel(); });
+    LBPrinters.DblClick.connect([this] { cmdPrint_Click(); });
+    cmdPrint.Click.connect([this] { cmdPrint_Click(); });
+    cmdCancel.Click.connect([this] { cmdCancel_Click(); });
 }
 
 void PrinterSelector::addCaptions()
@@ -46,6 +46,9 @@ void PrinterSelector::addCaptions()
     Frame1.add<forms::Label>("lblCopies", {180, 900, 1260, 240}, "Copies:");
     Frame1.add<forms::Label>("lblOrientation", {180, 1350, 1260, 240}, "Orientation:");
     Frame1.add<forms::Label>("lblFitToPage", {180, 1800, 1260, 240}, "Fit to page:");
+    // Two captions also go by a second name, and are shown only once.
+    Frame1.add<forms::Label>("Label2", {180, 450, 1260, 240}, "From").setVisible(false);
+    Frame1.add<forms::Label>("Label1", {180, 900, 1260, 240}, "Copies:").setVisible(false);
 
     auto& lblSetAsDefault = Frame1.add<forms::Label>("lblSetAsDefault", {1920, 1800, 1380, 240}, "Set as default");
     forms::Font link = lblSetAsDefault.font();
@@ -77,7 +80,7 @@ void PrinterSelector::SetFitToPage(const Variant& checked)
     Check1.setValue(fromVariant<forms::CheckState>(checked));
 }
 
-void PrinterSelector::listPrinters()
+void PrinterSelector::Form_Load()
 {
     const common::SessionPrinters printers = common::sessionPrinters();
     if (printers.installed == 0)
@@ -90,7 +93,7 @@ void PrinterSelector::listPrinters()
         LBPrinters.addItem(shortName(name));
 }
 
-void PrinterSelector::print()
+void PrinterSelector::cmdPrint_Click()
 {
     if (LBPrinters.listIndex() == forms::ListBox::noItem)
         return forms::showMessage("No printer selected", libraryName);
@@ -103,7 +106,7 @@ void PrinterSelector::print()
     hide();
 }
 
-void PrinterSelector::cancel()
+void PrinterSelector::cmdCancel_Click()
 {
     hide();
     commandChosen_ = "cancel";

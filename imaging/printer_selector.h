@@ -34,9 +34,9 @@ public:
 
 private:
     void addCaptions();
-    void listPrinters();
-    void print();
-    void cancel();
+    void Form_Load();
+    void cmdPrint_Click();
+    void cmdCancel_Click();
 
     /// The full name behind each entry of the list, whose short names may repeat.
     std::vector<std::string> deviceNames_;
