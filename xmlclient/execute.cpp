@@ -47,7 +47,7 @@ void writeBack(const XMLDataClient& reply, Arguments arguments)
     }
 }
 
-/// The elements from index 0 on. Callers rely on the overflow for more than a 16-bit index can count.
+/// The elements from index 0 on. More than a 16-bit index can count have always been an overflow.
 Bytes toByteArray(const Variant& value)
 {
     const Array& array = value.array();

@@ -4,7 +4,7 @@ namespace qpx::inline automation {
 
 void Argument::assign(Variant value)
 {
-    value_ = variable_ ? store_(variable_, value) : std::move(value);
+    value_ = isReference() ? store_(variable_, value) : std::move(value);
     omitted_ = false;
 }
 

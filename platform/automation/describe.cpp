@@ -24,6 +24,8 @@ void DescriptionBase::publish(std::string_view name, MemberKind kind, std::optio
 {
     member.name = name;
     member.kind = kind;
+    if (kind == MemberKind::Let || kind == MemberKind::Set)
+        member.parameters.back().name = "value";
     applyNames(name, member.parameters, names);
     add(std::move(member), id);
 }

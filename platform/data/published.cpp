@@ -130,7 +130,7 @@ const TypeInfo& Recordset::type() const
             .method("Open", &openFrom, {"Source", "Options"})
             .method("Save", &saveTo, {"Destination", "PersistFormat"})
             .method("Close", &Recordset::Close)
-            .get("State", [](Recordset& rows) -> std::int32_t { return rows.open_; })
+            .get("State", [](Recordset& rows) -> std::int32_t { return rows.isOpen(); })
             .property("CursorLocation", &Recordset::cursorLocation_)
             .get("RecordCount", &Recordset::RecordCount)
             .get("BOF", &Recordset::bof)
