@@ -6,19 +6,22 @@ void GenderList::load(const CallObject& server)
 {
     data::RecordsetPtr rows = server.lookUp("Gender");
     rows->setSort("LocalName");
-    rows_ = std::move(rows);
+    rsGender = std::move(rows);
 
     box_.clear();
     box_.addItem("");
-    for (std::size_t row = 0; row < count(); ++row)
+    vGenderIDs = {""};
+    for (std::size_t row = 0; row < count(); ++row) {
+        vGenderIDs.push_back(field(row, "GenderID"));
         box_.addItem(toString(field(row, "LocalName")));
+    }
 }
 
 std::optional<std::string> GenderList::chosenId() const
 {
     if (box_.listIndex() < 1)
         return std::nullopt;
-    return toString(field(box_.listIndex() - 1, "GenderID"));
+    return toString(vGenderIDs[box_.listIndex()]);
 }
 
 std::optional<std::int16_t> GenderList::defaultId() const
@@ -43,7 +46,7 @@ std::string GenderList::standardName(const Variant& genderId) const
 
 const Variant& GenderList::field(std::size_t row, std::string_view name) const
 {
-    return rows_->cell(row, rows_->columnIndex(name));
+    return rsGender->cell(row, rsGender->columnIndex(name));
 }
 
 } // namespace qpx::common

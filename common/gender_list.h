@@ -21,11 +21,13 @@ public:
     std::string standardName(const Variant& genderId) const;
 
 private:
-    std::size_t count() const { return rows_ ? rows_->RecordCount() : 0; }
+    std::size_t count() const { return rsGender ? rsGender->RecordCount() : 0; }
     const Variant& field(std::size_t row, std::string_view name) const;
 
     forms::ComboBox& box_;
-    data::RecordsetPtr rows_;
+    data::RecordsetPtr rsGender;
+    /// The identifier behind each entry of the box.
+    std::vector<Variant> vGenderIDs;
 };
 
 } // namespace qpx::common

@@ -43,7 +43,7 @@ void SearchControl::changeBorderStyle(forms::BorderStyle style)
 void SearchControl::showGrid(forms::Control& grid, bool visible, const forms::Control& lastField)
 {
     grid.setVisible(visible);
-    visibleGrid_ = visible;
+    bVisibleGrid = visible;
     if (!visible)
         setHeight(lastField.bounds().bottom() + marginBelowFields);
 }

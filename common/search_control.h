@@ -16,7 +16,7 @@ public:
     void changeBorderStyle(forms::BorderStyle style);
 
     /// What the page last asked for: false at first, although the grid shows.
-    bool VisibleGrid() const { return visibleGrid_; }
+    bool VisibleGrid() const { return bVisibleGrid; }
 
 protected:
     /// The standard dispatch identifier of a Font property.
@@ -28,7 +28,7 @@ protected:
     void showGrid(forms::Control& grid, bool visible, const forms::Control& lastField);
 
 private:
-    bool visibleGrid_ = false;
+    bool bVisibleGrid = false;
 };
 
 /// The text of the box that reports an unexpected error.

@@ -46,9 +46,9 @@ CtlSearch::CtlSearch() : SearchControl(SearchForm::designSize), form_(withFormFo
     };
     grid.KeyUp.connect(extendOverRow);
     grid.MouseUp.connect(extendOverRow);
-    grid.RowColChange.connect([this] { selectionEvent()(); });
-    grid.GotFocus.connect([this] { selectionEvent()(); });
-    grid.DblClick.connect([this] { doubleClickEvent()(); });
+    grid.RowColChange.connect([this] { grdResults_RowColChange(); });
+    grid.GotFocus.connect([this] { grdResults_RowColChange(); });
+    grid.DblClick.connect([this] { grdResults_DblClick(); });
 
     for (const auto& [option, mode] : {std::pair(&form_.rdoPatient, Mode::Patient), {&form_.rdoPerson, Mode::Person}}) {
         option->Click.connect([this, chosen = mode] {
@@ -59,12 +59,7 @@ CtlSearch::CtlSearch() : SearchControl(SearchForm::designSize), form_(withFormFo
 
     form_.cmdSearch.Click.connect([this] { cmdSearch_Click(); });
     setKeyPreview(true);
-    KeyPress.connect([this](std::int16_t& key) {
-        if (key == forms::key::enter && form_.cmdSearch.enabled()) {
-            key = 0;
-            pressEnter();
-        }
-    });
+    KeyPress.connect([this](std::int16_t& key) { UserControl_KeyPress(key); });
 }
 
 void CtlSearch::resized()
@@ -76,7 +71,7 @@ void CtlSearch::resized()
 
 void CtlSearch::setSearchType(Mode mode)
 {
-    mode_ = mode;
+    iSearchType = mode;
     if (mode == Mode::Choice) {
         form_.frameChoice.setVisible(true);
         setSearchType(Mode::Person);
@@ -106,38 +101,38 @@ void CtlSearch::enterMode(Mode mode)
 
 void CtlSearch::loadProviderLists()
 {
-    const auto types = server_.fetch("QPXBillCareProvider.ICareProvider", "GetAllCareProviderType");
+    const auto types = oXMLExecute.fetch("QPXBillCareProvider.ICareProvider", "GetAllCareProviderType");
     form_.cmbCareProviderType.clear();
     form_.cmbCareProviderType.addItem("");
     appendNames(form_.cmbCareProviderType, *types, "CareProviderTypeDesc");
 
-    const auto suffixes = server_.lookUp("Suffixes");
+    const auto suffixes = oXMLExecute.lookUp("Suffixes");
     form_.cmbSuffix.clear();
     appendNames(form_.cmbSuffix, *suffixes, "LocalName");
 }
 
 void CtlSearch::setServerName(std::string name)
 {
-    serverName_ = std::move(name);
+    sServerName = std::move(name);
     LoadGenderList();
     form_.cmdSearch.setEnabled(true);
 }
 
 void CtlSearch::LoadGenderList()
 {
-    genders_.load(server_);
-    defaultGenderId_ = genders_.defaultId().value_or(defaultGenderId_);
+    genders_.load(oXMLExecute);
+    iDefaultGenderID = genders_.defaultId().value_or(iDefaultGenderID);
 }
 
 std::string CtlSearch::GetGenderID() const
 {
-    return genders_.chosenId().value_or(std::to_string(defaultGenderId_));
+    return genders_.chosenId().value_or(std::to_string(iDefaultGenderID));
 }
 
 void CtlSearch::ClearEntryScreen()
 {
     form_.clear();
-    changeToPatient_ = false;
+    vChangeToPatient = false;
     searches_.counts = {};
     dropResults();
 }
@@ -156,11 +151,14 @@ void CtlSearch::cmdSearch_Click()
         searchForUser({&form_.txtSSSN, &form_.txtDOB, &form_.txtHomePhone, &form_.txtWorkPhone, &form_.txtPatientID});
 }
 
-void CtlSearch::pressEnter()
+void CtlSearch::UserControl_KeyPress(std::int16_t& key)
 {
+    if (key != forms::key::enter || !form_.cmdSearch.enabled())
+        return;
+    key = 0;
     // Whoever has tabbed to the Search button wants a new search, not the row that the last one left selected.
     if (searches_.counts.any() && !form_.cmdSearch.hasFocus())
-        doubleClickEvent()();
+        grdResults_DblClick();
     else
         searchForUser({&form_.txtDOB, &form_.txtHomePhone, &form_.txtWorkPhone, &form_.txtPatientID});
 }
@@ -188,12 +186,12 @@ CtlSearch::Outcome CtlSearch::searchIntoGrid()
 {
     const forms::ScreenPointer busy(forms::Pointer::Hourglass);
     try {
-        changeToPatient_ = false;
+        vChangeToPatient = false;
         searches_.counts = {};
         // This brings the SSN into the form that the server keeps. One that is refused is searched for as typed.
         common::passChecks({&form_.txtSSSN});
 
-        const auto found = searches_.run(mode_);
+        const auto found = searches_.run(iSearchType);
         if (!found) {
             form_.enableSorting(false);
             return {Outcome::Declined};
@@ -216,16 +214,16 @@ void CtlSearch::showResults(data::Recordset& found)
     grid::FlexGrid& grid = form_.grdResults;
     const int count = found.RecordCount();
     // A page may search patients without ever setting a mode.
-    if (mode_ != Mode::CareProvider && grid.Cols() <= column::TotalCredit)
+    if (iSearchType != Mode::CareProvider && grid.Cols() <= column::TotalCredit)
         addBalanceColumns(grid);
-    fitNameColumns(grid, mode_, count);
+    fitNameColumns(grid, iSearchType, count);
     grid.setRows(1);
     grid.setRows(count + 1);
     grid.setEnabled(count > 0);
     form_.enableSorting(count > 0);
 
     for (int row = 1; !found.eof() && !found.bof(); found.MoveNext())
-        writeResultRow(grid, row++, mode_, found, genders_);
+        writeResultRow(grid, row++, iSearchType, found, genders_);
 
     if (searches_.counts.any()) {
         grid.setFocus();
@@ -236,28 +234,28 @@ void CtlSearch::showResults(data::Recordset& found)
 
 // The chosen row.
 
-const Event<>& CtlSearch::selectionEvent() const
+void CtlSearch::grdResults_RowColChange()
 {
-    switch (mode_) {
-    case Mode::Person: return SelectedPerson;
-    case Mode::CareProvider: return SelectedProvider;
-    default: return SelectedPatient;
+    switch (iSearchType) {
+    case Mode::Person: return SelectedPerson();
+    case Mode::CareProvider: return SelectedProvider();
+    default: return SelectedPatient();
     }
 }
 
-const Event<>& CtlSearch::doubleClickEvent() const
+void CtlSearch::grdResults_DblClick()
 {
-    switch (mode_) {
+    switch (iSearchType) {
     // Pages have always received these two the other way round, and listen accordingly.
-    case Mode::Person: return DblClkProvider;
-    case Mode::CareProvider: return DblClkPerson;
-    default: return DblClkPatient;
+    case Mode::Person: return DblClkProvider();
+    case Mode::CareProvider: return DblClkPerson();
+    default: return DblClkPatient();
     }
 }
 
 Variant CtlSearch::GetSelected()
 {
-    const Array cells = mode_ == Mode::CareProvider ? GetSelectedProvider() : GetSelectedPerson();
+    const Array cells = iSearchType == Mode::CareProvider ? GetSelectedProvider() : GetSelectedPerson();
     return cells.rank() > 0 ? Variant(cells) : Variant();
 }
 
@@ -266,10 +264,10 @@ Array CtlSearch::GetSelectedPerson()
     constexpr auto demographics = "QPXRegDemographics.IDemographics";
     try {
         auto cells = common::currentCells(form_.grdResults, selectedCellCount);
-        if (changeToPatient_) {
+        if (vChangeToPatient) {
             Variant& identifier = cells[column::Identifier];
-            server_.call(demographics, "MakePersonIntoPatient", identifier, inOut(userId_));
-            identifier = toString(server_.call(demographics, "GetPatientIDString", identifier));
+            oXMLExecute.call(demographics, "MakePersonIntoPatient", identifier, inOut(vSessionInfo.UserID));
+            identifier = toString(oXMLExecute.call(demographics, "GetPatientIDString", identifier));
         }
         return Array(std::move(cells));
     } catch (...) {

@@ -14,7 +14,7 @@ public:
 
     const TypeInfo& type() const override;
 
-    Mode SearchType() const { return mode_; }
+    Mode SearchType() const { return iSearchType; }
     void setSearchType(Mode mode);
     void setServerName(std::string name);
     void LoadGenderList();
@@ -54,6 +54,12 @@ private:
         std::int32_t rowCount = 0;
     };
 
+    struct SessionInfo {
+        Variant SiteID;
+        Variant UserID;
+        Variant SessionID;
+    };
+
     void resized() override;
 
     void enterMode(Mode mode);
@@ -63,25 +69,23 @@ private:
     Outcome searchIntoGrid();
     void showResults(data::Recordset& found);
     void searchForUser(std::initializer_list<forms::TextBox*> checkedFields);
-    void pressEnter();
+    void UserControl_KeyPress(std::int16_t& key);
 
-    const Event<>& selectionEvent() const;
-    const Event<>& doubleClickEvent() const;
+    void grdResults_RowColChange();
+    void grdResults_DblClick();
 
     SearchForm form_;
-    common::CallObject server_;
+    common::CallObject oXMLExecute;
     common::GenderList genders_{form_.cmbGender};
     Messages messages_{MsgBoxHappened, MsgBoxOver};
-    Searches searches_{form_, genders_, server_, messages_};
+    Searches searches_{form_, genders_, oXMLExecute, messages_};
 
-    Mode mode_ = Mode::Unset;
-    std::string serverName_ = "http://localhost";
-    std::int16_t defaultGenderId_ = 0;
+    Mode iSearchType = Mode::Unset;
+    std::string sServerName = "http://localhost";
+    std::int16_t iDefaultGenderID = 0;
     /// The grid shows persons, and the one that the page asks for is to become a patient.
-    bool changeToPatient_ = false;
-    Variant siteId_;
-    Variant userId_;
-    Variant sessionId_;
+    bool vChangeToPatient = false;
+    SessionInfo vSessionInfo;
 };
 
 } // namespace qpx::searchui

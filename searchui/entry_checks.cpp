@@ -40,14 +40,12 @@ void filterIdentifierKeys(TextBox& field, bool (*fits)(std::int16_t))
     });
 }
 
-void checkIdentifier(TextBox& field, const Messages& messages)
+bool txtPatientID_Validate(const TextBox& field, const Messages& messages)
 {
-    common::checkWith(field, [&] {
-        if (field.text().empty() || isNumeric(text::replaceAll(field.text(), "*", "")))
-            return true;
-        messages.show("This field must contain numeric data!", common::validationTitle, forms::Icon::Critical);
-        return false;
-    });
+    if (field.text().empty() || isNumeric(text::replaceAll(field.text(), "*", "")))
+        return true;
+    messages.show("This field must contain numeric data!", common::validationTitle, forms::Icon::Critical);
+    return false;
 }
 
 void checkName(TextBox& field, const std::string& name, const Messages& messages)
@@ -67,7 +65,7 @@ std::string birthDateEntry(const TextBox& field)
 }
 
 /// "+" and "-" move a complete date by a day.
-void stepBirthDate(TextBox& field, std::int16_t& key)
+void txtDOB_KeyPress(TextBox& field, std::int16_t& key)
 {
     static const Date firstDate = Date::from({100, 1, 1});
     static const Date lastDate = Date::from({9999, 12, 31});
@@ -81,20 +79,26 @@ void stepBirthDate(TextBox& field, std::int16_t& key)
     key = swallowed;
 }
 
+void txtDOB_LostFocus(TextBox& field)
+{
+    if (field.foreColor() == forms::Color::WindowText)
+        field.setText(GetFormattedDate(birthDateEntry(field)));
+}
+
+bool txtDOB_Validate(TextBox& field, const Messages& messages)
+{
+    const auto objection = common::settleBirthDate(field, GetFormattedDate(birthDateEntry(field)));
+    if (objection)
+        messages.show(*objection);
+    return !objection;
+}
+
 void guardBirthDate(TextBox& field, const Messages& messages)
 {
-    field.KeyPress.connect([&](std::int16_t& key) { stepBirthDate(field, key); });
+    field.KeyPress.connect([&](std::int16_t& key) { txtDOB_KeyPress(field, key); });
     field.KeyUp.connect([&](auto, auto) { common::colourBirthDate(field, birthDateEntry(field)); });
-    field.LostFocus.connect([&] {
-        if (field.foreColor() == forms::Color::WindowText)
-            field.setText(GetFormattedDate(birthDateEntry(field)));
-    });
-    common::checkWith(field, [&] {
-        const auto objection = common::settleBirthDate(field, GetFormattedDate(birthDateEntry(field)));
-        if (objection)
-            messages.show(*objection);
-        return !objection;
-    });
+    field.LostFocus.connect([&] { txtDOB_LostFocus(field); });
+    common::checkWith(field, [&] { return txtDOB_Validate(field, messages); });
 }
 
 bool groupPhone(TextBox& field)
@@ -111,7 +115,7 @@ void guardEntryFields(SearchForm& form, const Messages& messages)
 {
     filterIdentifierKeys(form.txtPatientID, fitsIdentifier);
     filterIdentifierKeys(form.txtOrgPatientID, fitsOtherIdentifier);
-    checkIdentifier(form.txtPatientID, messages);
+    common::checkWith(form.txtPatientID, [&] { return txtPatientID_Validate(form.txtPatientID, messages); });
     checkName(form.txtFName, "First Name", messages);
     checkName(form.txtMName, "Middle Name", messages);
     checkName(form.txtLName, "Last Name", messages);

@@ -33,10 +33,16 @@ const TypeInfo& CtlSearch::type() const
     static constexpr auto search = [](data::RecordsetPtr (Searches::*which)()) {
         return [which](Self& self) { return (self.searches_.*which)(); };
     };
+    static constexpr auto recall = [](Variant SessionInfo::*slot) {
+        return [slot](Self& self) { return self.vSessionInfo.*slot; };
+    };
+    static constexpr auto keep = [](Variant SessionInfo::*slot) {
+        return [slot](Self& self, Value value) { self.vSessionInfo.*slot = value; };
+    };
     static constexpr auto requiredHeight = [](Self& self) -> Variant {
         const grid::FlexGrid& grid = self.form_.grdResults;
         const Counts& counts = self.searches_.counts;
-        const double rows = self.mode_ == Mode::Patient ? counts.patients : counts.persons;
+        const double rows = self.iSearchType == Mode::Patient ? counts.lPatientCount : counts.lPersonCount;
         return grid.top() + rows * grid.RowHeight(0);
     };
 
@@ -45,18 +51,18 @@ const TypeInfo& CtlSearch::type() const
         .get("bLoadMutex", 0x4003000c, &Self::bLoadMutex)
         .let("bLoadMutex", 0x4003000c, &Self::bLoadMutex)
         .let("loadMutex", 0x6803001a, &Self::bLoadMutex, {byRef("bLoaded")})
-        .get("ChangeToPatient", 0x68030019, &Self::changeToPatient_)
+        .get("ChangeToPatient", 0x68030019, &Self::vChangeToPatient)
         .get("SearchType", 0x68030018, &Self::SearchType)
         .let("SearchType", 0x68030018, &Self::setSearchType, {byRef("intSearchType")})
-        .method("GetPatientCount", 0x6003001b, count(&Counts::patients))
-        .method("GetProviderCount", 0x6003001c, count(&Counts::providers))
-        .method("GetPersonCount", 0x6003001d, count(&Counts::persons))
+        .method("GetPatientCount", 0x6003001b, count(&Counts::lPatientCount))
+        .method("GetProviderCount", 0x6003001c, count(&Counts::lProviderCount))
+        .method("GetPersonCount", 0x6003001d, count(&Counts::lPersonCount))
         .method("GetSelected", 0x6003001e, &Self::GetSelected)
         .method("GetSelectedPatient", 0x6003001f, &Self::GetSelectedPerson)
         .method("GetSelectedPerson", 0x60030020, &Self::GetSelectedPerson)
         .method("GetSelectedProvider", 0x60030021, &Self::GetSelectedProvider)
         .let("ServerName", 0x68030017, &Self::setServerName, {byRef("vNewValue")})
-        .get("ServerName", 0x68030017, &Self::serverName_)
+        .get("ServerName", 0x68030017, &Self::sServerName)
         .method("SearchPatient", 0x60030022, search(&Searches::SearchPatient))
         .method("SearchPerson", 0x60030023, search(&Searches::SearchPerson))
         .method("SearchProvider", 0x60030024, search(&Searches::SearchProvider))
@@ -92,15 +98,15 @@ const TypeInfo& CtlSearch::type() const
         .get("BorderStyle", 0x6803000b, &Self::borderStyle)
         .let("BorderStyle", 0x6803000b, &Self::changeBorderStyle, {"New_BorderStyle"})
         .method("LoadGenderList", 0x60030052, &Self::LoadGenderList)
-        .let("SiteID", 0x6803000a, &Self::siteId_, {"vNewValue"})
-        .let("UserID", 0x68030009, &Self::userId_, {"vNewValue"})
-        .let("SessionID", 0x68030008, &Self::sessionId_, {"vNewValue"})
+        .let("SiteID", 0x6803000a, keep(&SessionInfo::SiteID), {"vNewValue"})
+        .let("UserID", 0x68030009, keep(&SessionInfo::UserID), {"vNewValue"})
+        .let("SessionID", 0x68030008, keep(&SessionInfo::SessionID), {"vNewValue"})
         .let("FirstName", 0x68030007, [](Self& self, Value name) { fill(self.form_.txtFName, name); }, {"vFirstName"})
         .let("MiddleName", 0x68030006, [](Self& self, Value name) { fill(self.form_.txtMName, name); }, {"vMiddleName"})
         .let("LastName", 0x68030005, [](Self& self, Value name) { fill(self.form_.txtLName, name); }, {"vLastName"})
-        .get("SessionID", 0x68030008, &Self::sessionId_)
-        .get("SiteID", 0x6803000a, &Self::siteId_)
-        .get("UserID", 0x68030009, &Self::userId_)
+        .get("SessionID", 0x68030008, recall(&SessionInfo::SessionID))
+        .get("SiteID", 0x6803000a, recall(&SessionInfo::SiteID))
+        .get("UserID", 0x68030009, recall(&SessionInfo::UserID))
         .let("HomePhone", 0x68030004, [](Self& self, Value phone) { fill(self.form_.txtHomePhone, phone); },
              {"vHomePhone"})
         .let("WorkPhone", 0x68030003, [](Self& self, Value phone) { fill(self.form_.txtWorkPhone, phone); },
@@ -119,8 +125,8 @@ const TypeInfo& CtlSearch::type() const
         .method("GetWorkPhone", 0x6003005b, [](Self& self) { return self.form_.txtWorkPhone.text(); })
         .method("GetPrimaryPhone", 0x6003005c, [](Self& self) { return self.form_.txtPrimaryPhone.text(); })
         .method("Add", 0x6003005d, [](Self& self) { return Registration(self).Add(); })
-        .set("XMLExecuteObject", 0x68030000, [](Self& self, ObjectPtr exec) { self.server_.object = std::move(exec); },
-             {byRef("vNewValue")})
+        .set("XMLExecuteObject", 0x68030000,
+             [](Self& self, ObjectPtr exec) { self.oXMLExecute.object = std::move(exec); }, {byRef("vNewValue")})
         .method("GetFormattedDate", 0x6003005f,
                 [](Self&, Value typed) -> Variant { return GetFormattedDate(toStringOrEmpty(typed)); }, {byRef("val")})
         .method("FormatQPXDateHTC", 0x60030060,

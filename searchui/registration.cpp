@@ -30,7 +30,7 @@ Registration::Registration(CtlSearch& control)
     : control_(control),
       form_(control.form_),
       messages_(control.messages_),
-      server_(control.server_),
+      server_(control.oXMLExecute),
       counts_(control.searches_.counts)
 {
 }
@@ -95,7 +95,7 @@ Registration::Entry Registration::readEntry() const
 Variant Registration::addPatient()
 {
     const auto createPatient = [this] { return create("AddPatient", "PatientID", "Error adding Patient"); };
-    if (counts_.patients > 0)
+    if (counts_.lPatientCount > 0)
         return goesOnDespiteMatches(column::Ssn, "Patient found") ? createPatient() : Variant();
 
     // The newcomer may be on file as someone who is not a patient yet.
@@ -104,7 +104,7 @@ Variant Registration::addPatient()
         control_.setSearchType(Mode::Patient);
         return {};
     }
-    if (counts_.persons > 0) {
+    if (counts_.lPersonCount > 0) {
         if (gridHoldsSsn(column::Ssn)) {
             refuse(common::duplicateSsnMessage);
             control_.setSearchType(Mode::Patient);
@@ -113,7 +113,7 @@ Variant Registration::addPatient()
         }
         if (!messages_.ask("A matching patient was not found but a matching Person was found in the database. "
                            "Press YES to continue adding or NO to choose from the matches found.",
-                           "Continue", [this](bool goesOn) { control_.changeToPatient_ = !goesOn; }))
+                           "Continue", [this](bool goesOn) { control_.vChangeToPatient = !goesOn; }))
             return "";
     }
     control_.setSearchType(Mode::Patient);
@@ -122,14 +122,14 @@ Variant Registration::addPatient()
 
 Variant Registration::addPerson()
 {
-    if (counts_.persons > 0 && !goesOnDespiteMatches(column::Ssn, "Person found"))
+    if (counts_.lPersonCount > 0 && !goesOnDespiteMatches(column::Ssn, "Person found"))
         return {};
     return create("AddPerson", "PersonID", "Error adding Person");
 }
 
 Variant Registration::addProvider()
 {
-    if (counts_.providers > 0)
+    if (counts_.lProviderCount > 0)
         return goesOnDespiteMatches(provider_column::Ssn, "Provider found") ? createProvider() : Variant();
     if (somePersonHasSsn()) {
         refuse(common::duplicateSsnMessage);
@@ -177,7 +177,7 @@ Variant Registration::create(const char* method, const char* identifierField, co
 {
     const ObjectPtr created = toObject(server_.call(
         "QPXRegDemographics.IDemographics", method, inOut(entry_.lastName), inOut(entry_.firstName),
-        toString(control_.userId_), inOut(entry_.ssn), entry_.genderId,
+        toString(control_.vSessionInfo.UserID), inOut(entry_.ssn), entry_.genderId,
         entry_.birthDate ? Argument(*entry_.birthDate) : Argument(), inOut(entry_.otherId), inOut(entry_.middleName),
         inOut(entry_.primaryPhone), inOut(entry_.homePhone), inOut(entry_.workPhone)));
     if (created)
@@ -207,7 +207,8 @@ Variant Registration::createProvider()
     std::string newId;
     std::string unused[2];
     if (toBoolean(server_.call(providerClass, "UpdateCareProviderDetails", inOut(provider), inOut(person), "",
-                               toString(control_.userId_), inOut(newId), inOut(unused[0]), inOut(unused[1]))))
+                               toString(control_.vSessionInfo.UserID), inOut(newId), inOut(unused[0]),
+                               inOut(unused[1]))))
         return newId;
     messages_.show("Error adding Care Provider");
     return "";

@@ -86,7 +86,7 @@ data::RecordsetPtr Searches::SearchPatient()
         server_.fetch(searchClass, "SearchPatient", by.identifier, by.firstName, by.middleName, by.lastName,
                       inOut(by.ssn), inOut(by.birthDate), inOut(by.gender), inOut(by.reserved),
                       withWildcards(QuoteHandler(form_.txtOrgPatientID)), by.primaryPhone, by.homePhone, by.workPhone);
-    counts.patients = found->RecordCount();
+    counts.lPatientCount = found->RecordCount();
     return found;
 }
 
@@ -100,7 +100,7 @@ data::RecordsetPtr Searches::SearchPerson()
     const auto found = server_.fetch("QPXRegistration.QPXPerson", "GetPersonList", by.firstName, by.middleName,
                                      by.lastName, inOut(by.birthDate), inOut(by.ssn), inOut(by.gender),
                                      inOut(by.reserved), by.identifier, by.primaryPhone, by.homePhone, by.workPhone);
-    counts.persons = found->RecordCount();
+    counts.lPersonCount = found->RecordCount();
     return found;
 }
 
@@ -114,7 +114,7 @@ data::RecordsetPtr Searches::SearchProvider()
     const auto found = server_.fetch(searchClass, "SearchCareProvider", by.firstName, by.middleName, by.lastName,
                                      inOut(by.ssn), inOut(by.birthDate), inOut(by.gender), inOut(type), Argument(),
                                      inOut(identifier), inOut(status), inOut(suffix));
-    counts.providers = found->RecordCount();
+    counts.lProviderCount = found->RecordCount();
     return found;
 }
 

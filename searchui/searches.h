@@ -8,11 +8,11 @@ namespace qpx::searchui {
 
 /// How many rows the last search of each kind found.
 struct Counts {
-    std::int32_t patients = 0;
-    std::int32_t persons = 0;
-    std::int32_t providers = 0;
+    std::int32_t lPatientCount = 0;
+    std::int32_t lPersonCount = 0;
+    std::int32_t lProviderCount = 0;
 
-    bool any() const { return patients > 0 || persons > 0 || providers > 0; }
+    bool any() const { return lPatientCount > 0 || lPersonCount > 0 || lProviderCount > 0; }
 };
 
 /// Turns the entry fields into searches on the server. There is no result when the user, asked whether to search

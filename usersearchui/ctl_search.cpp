@@ -54,7 +54,7 @@ void CtlSearch::changeHeight(forms::Twips height)
 
 void CtlSearch::setServerName(std::string name)
 {
-    serverName_ = std::move(name);
+    sServerName = std::move(name);
     LoadGenderList();
 }
 
@@ -63,19 +63,19 @@ data::RecordsetPtr CtlSearch::SearchUser()
     std::string gender = genders_.chosenId().value_or("");
     std::string reservedText;
     std::int16_t reservedNumber = 0;
-    const auto users = server_.fetch(
+    const auto users = XMLExecuteObject.fetch(
         "QPXUserSearch.QPXSearch", "SearchUserWithCareProviderFlag", form_.txtUserID.text(), form_.txtFName.text(),
         form_.txtMName.text(), form_.txtLName.text(), form_.GetSSN(), form_.GetDOB(), inOut(gender),
         inOut(reservedText), toVariant(form_.chkUserEnabled.value()), inOut(reservedNumber));
     users->setSort("UserName");
-    userCount_ = users->RecordCount();
+    lUserCount = users->RecordCount();
     return users;
 }
 
 void CtlSearch::StartSearchUser()
 {
     try {
-        userCount_ = 0;
+        lUserCount = 0;
         if (!common::passChecks({&form_.txtDOB, &form_.txtSSN}))
             return;
         showUsers(*SearchUser());
@@ -100,7 +100,7 @@ void CtlSearch::showUsers(data::Recordset& users)
 bool CtlSearch::announceCurrentRow()
 {
     // The rows of an earlier search stay on view after one that found nobody.
-    if (userCount_ == 0)
+    if (lUserCount == 0)
         return false;
     const bool selectable = users_.selectCurrent();
     (selectable ? EnableSelect : DisableSelect)();
@@ -114,7 +114,7 @@ Array CtlSearch::GetSelectedUser() const
 
 void CtlSearch::AddNew()
 {
-    if (auto userId = addUser(form_, genders_, server_)) {
+    if (auto userId = addUser(form_, genders_, XMLExecuteObject)) {
         addedUser_ = *std::move(userId);
         AddedUser();
     }

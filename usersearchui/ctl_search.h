@@ -16,7 +16,7 @@ public:
     const TypeInfo& type() const override;
 
     void setServerName(std::string name);
-    void LoadGenderList() { genders_.load(server_); }
+    void LoadGenderList() { genders_.load(XMLExecuteObject); }
     void changeHeight(forms::Twips height);
 
     /// Searches by the entry fields as they stand, and leaves the grid alone.
@@ -44,13 +44,13 @@ private:
 
     EntryForm form_;
     UserGrid users_{*this};
-    common::CallObject server_;
+    common::CallObject XMLExecuteObject;
     common::GenderList genders_{form_.CmbGender};
 
-    std::string serverName_;
-    std::int32_t userCount_ = 0;
+    std::string sServerName;
+    std::int32_t lUserCount = 0;
     /// Kept for the page.
-    Variant activeUser_;
+    Variant ActiveUser;
     Variant addedUser_;
 };
 

@@ -62,17 +62,25 @@ void checkName(TextBox& field, const std::string& name)
     });
 }
 
+std::string FormatDateText(std::string_view typed)
+{
+    const auto date = common::typedDate(typed);
+    return date ? common::dateText(*date) : "";
+}
+
+bool txtDOB_Validate(TextBox& field)
+{
+    const auto objection = common::settleBirthDate(field, FormatDateText(field.text()));
+    if (objection)
+        showMessage(*objection, libraryName);
+    return !objection;
+}
+
 void guardBirthDate(TextBox& field)
 {
     common::preventPasting(field);
     field.KeyUp.connect([&field](auto, auto) { common::colourBirthDate(field, field.text()); });
-    common::checkWith(field, [&field] {
-        const auto date = common::typedDate(field.text());
-        const auto objection = common::settleBirthDate(field, date ? common::dateText(*date) : "");
-        if (objection)
-            showMessage(*objection, libraryName);
-        return !objection;
-    });
+    common::checkWith(field, [&field] { return txtDOB_Validate(field); });
 }
 
 } // namespace

@@ -12,25 +12,25 @@ const TypeInfo& CtlSearch::type() const
     using Self = CtlSearch;
 
     static constexpr auto usernameExists = [](Self& self, Variant& siteId, const Variant& username) -> Variant {
-        return DoesThisUsernameExist(self.server_, siteId, toStringOrEmpty(username));
+        return DoesThisUsernameExist(self.XMLExecuteObject, siteId, toStringOrEmpty(username));
     };
     static constexpr auto ssnExists = [](Self& self, const Variant& siteId, const Variant& ssn) -> Variant {
-        return DoesThisSSNExist(self.server_, siteId, toStringOrEmpty(ssn));
+        return DoesThisSSNExist(self.XMLExecuteObject, siteId, toStringOrEmpty(ssn));
     };
 
     // clang-format off
     static const auto info = describe<Self>("QPXUserSearchUI.CtlSearch", "{333C1436-8465-4430-BA84-CB57F4465C9A}")
-        .method("GetUserCount", 0x6003000B, [](Self& self) -> Variant { return self.userCount_; })
+        .method("GetUserCount", 0x6003000B, [](Self& self) -> Variant { return self.lUserCount; })
         .method("GetSelectedUser", 0x6003000C, &Self::GetSelectedUser)
         .let("ServerName", 0x6803000A, &Self::setServerName, {byRef("")})
-        .get("ActiveUser", 0x68030009, &Self::activeUser_)
-        .let("ActiveUser", 0x68030009, &Self::activeUser_, {byRef("")})
+        .get("ActiveUser", 0x68030009, &Self::ActiveUser)
+        .let("ActiveUser", 0x68030009, &Self::ActiveUser, {byRef("")})
         .get("AddedUser", 0x68030008, &Self::addedUser_)
         .let("AddedUser", 0x68030008, &Self::addedUser_, {byRef("")})
-        .get("ServerName", 0x6803000A, &Self::serverName_)
-        .set("XMLExecuteObject", 0x68030007, [](Self& self, ObjectPtr exec) { self.server_.object = std::move(exec); },
-             {byRef("")})
-        .get("XMLExecuteObject", 0x68030007, [](Self& self) { return self.server_.object; })
+        .get("ServerName", 0x6803000A, &Self::sServerName)
+        .set("XMLExecuteObject", 0x68030007,
+             [](Self& self, ObjectPtr exec) { self.XMLExecuteObject.object = std::move(exec); }, {byRef("")})
+        .get("XMLExecuteObject", 0x68030007, [](Self& self) { return self.XMLExecuteObject.object; })
         .method("SearchUser", 0x6003000D, &Self::SearchUser)
         .method("AddNew", 0x6003000E, &Self::AddNew)
         .method("StartSearchUser", 0x6003000F, &Self::StartSearchUser)
@@ -54,7 +54,7 @@ const TypeInfo& CtlSearch::type() const
         .method("LoadGenderList", 0x60030024, &Self::LoadGenderList)
         .method("DoesThisUsernameExist", 0x60030025, usernameExists, {"nSiteID", byRef("strUsername")})
         .method("DoesThisSSNExist", 0x60030026, ssnExists, {byRef("nSiteID"), byRef("strSSN")})
-        .method("GetCurrentSiteID", 0x60030027, [](Self& self) { return GetCurrentSiteID(self.server_); })
+        .method("GetCurrentSiteID", 0x60030027, [](Self& self) { return GetCurrentSiteID(self.XMLExecuteObject); })
         .method("GetSSN", 0x60030029, [](Self& self) { return self.form_.GetSSN(); })
         .method("GetDOB", 0x6003002A, [](Self& self) { return self.form_.GetDOB(); })
         .event("AfterSearchUser", 1, &Self::AfterSearchUser)

@@ -99,7 +99,7 @@ UserGrid::UserGrid(forms::Container& surface)
     SetGridHeadings();
     // The headings would not follow if a key scrolled the cells sideways.
     grdUser.Scroll.connect([this] { grdUser.setLeftCol(0); });
-    grdTitle.Click.connect([this] { sortByHeading(grdTitle.Col()); });
+    grdTitle.Click.connect([this] { grdTitle_Click(); });
 }
 
 void UserGrid::FormatGridColumns()
@@ -172,9 +172,9 @@ bool UserGrid::selectCurrent()
     return selectable;
 }
 
-void UserGrid::sortByHeading(int heading)
+void UserGrid::grdTitle_Click()
 {
-    const int col = heading + 1;
+    const int col = grdTitle.Col() + 1;
     grdUser.setCol(col);
     if (col == BirthDate) {
         common::sortRowsBy(grdUser, [this](int row) {

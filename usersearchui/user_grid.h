@@ -27,7 +27,7 @@ public:
 private:
     void FormatGridColumns();
     void SetGridHeadings();
-    void sortByHeading(int heading);
+    void grdTitle_Click();
 };
 
 } // namespace qpx::usersearchui

@@ -142,9 +142,9 @@ Variant storedSsn(const Variant& entry)
 std::int32_t insertPerson(Database& database, Call& call)
 {
     return database.execute(
-        R"(INSERT INTO Person (LastName, FirstName, SSN, GenderID, DateOfBirth, MiddleName1,
-                                                   PrimaryPhone, ResidentialPhoneNum1, PrimaryWorkPhone)
-                               VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?))",
+        R"(INSERT INTO Person (LastName, FirstName, SSN, GenderID, DateOfBirth, MiddleName1, PrimaryPhone,
+                               ResidentialPhoneNum1, PrimaryWorkPhone)
+           VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?))",
         {call[0], call[1], storedSsn(call[3]), call[4], call[5], call[7], call[8], call[9], call[10]});
 }
 
