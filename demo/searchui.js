@@ -131,7 +131,7 @@
             furniture.list("cmbMode", Object.keys(modes), demo.reporting(changeMode));
             furniture.button("Add new", demo.reporting(() => add(search)));
             furniture.button("Clear", () => search.ClearEntryScreen());
-            furniture.label("Enter searches, and then chooses the selected row. Alt+S searches again.");
+            furniture.label("Enter searches for what you have typed, and then chooses the selected row.");
             changeMode("Patients");
         },
 

@@ -156,11 +156,19 @@ void CtlSearch::UserControl_KeyPress(std::int16_t& key)
     if (key != forms::key::enter || !form_.cmdSearch.enabled())
         return;
     key = 0;
-    // Whoever has tabbed to the Search button wants a new search, not the row that the last one left selected.
-    if (searches_.counts.any() && !form_.cmdSearch.hasFocus())
+    if (enterConfirmsRow())
         grdResults_DblClick();
     else
         searchForUser({&form_.txtDOB, &form_.txtHomePhone, &form_.txtWorkPhone, &form_.txtPatientID});
+}
+
+/// Whoever has typed another name, or has tabbed to the Search button, wants a new search. The row that the last one
+/// left selected would be the wrong patient.
+bool CtlSearch::enterConfirmsRow() const
+{
+    if (!searches_.counts.any() || form_.cmdSearch.hasFocus())
+        return false;
+    return form_.grdResults.hasFocus() || form_.entries() == entriesOfResults_;
 }
 
 void CtlSearch::searchForUser(std::initializer_list<forms::TextBox*> checkedFields)
@@ -188,6 +196,7 @@ CtlSearch::Outcome CtlSearch::searchIntoGrid()
     try {
         vChangeToPatient = false;
         searches_.counts = {};
+        entriesOfResults_.clear();
         // This brings the SSN into the form that the server keeps. One that is refused is searched for as typed.
         common::passChecks({&form_.txtSSSN});
 
@@ -197,6 +206,7 @@ CtlSearch::Outcome CtlSearch::searchIntoGrid()
             return {Outcome::Declined};
         }
         showResults(*found);
+        entriesOfResults_ = form_.entries();
         AfterSearchPatient();
         serveWaitingEvents();
         AfterSearch();

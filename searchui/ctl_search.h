@@ -70,6 +70,7 @@ private:
     void showResults(data::Recordset& found);
     void searchForUser(std::initializer_list<forms::TextBox*> checkedFields);
     void UserControl_KeyPress(std::int16_t& key);
+    bool enterConfirmsRow() const;
 
     void grdResults_RowColChange();
     void grdResults_DblClick();
@@ -86,6 +87,8 @@ private:
     /// The grid shows persons, and the one that the page asks for is to become a patient.
     bool vChangeToPatient = false;
     SessionInfo vSessionInfo;
+    /// The criteria that the grid's rows answer. There are none unless the last search filled it to the end.
+    std::vector<std::string> entriesOfResults_;
 };
 
 } // namespace qpx::searchui

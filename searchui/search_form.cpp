@@ -168,10 +168,25 @@ void SearchForm::showCount(std::int32_t count)
     CountLabel.setCaption(std::to_string(count) + " found ");
 }
 
+std::vector<TextBox*> SearchForm::textBoxes() const
+{
+    return {&txtLName,     &txtMName,     &txtFName,        &txtDOB,       &txtSSSN,
+            &txtHomePhone, &txtWorkPhone, &txtPrimaryPhone, &txtPatientID, &txtOrgPatientID};
+}
+
+std::vector<std::string> SearchForm::entries() const
+{
+    std::vector<std::string> texts;
+    for (const TextBox* field : textBoxes())
+        texts.push_back(field->text());
+    for (const ComboBox* list : {&cmbGender, &cmbCareProviderType, &cmbCareProviderStatus, &cmbSuffix})
+        texts.push_back(list->text());
+    return texts;
+}
+
 void SearchForm::clear()
 {
-    for (TextBox* field : {&txtLName, &txtMName, &txtFName, &txtDOB, &txtSSSN, &txtHomePhone, &txtWorkPhone,
-                           &txtPrimaryPhone, &txtPatientID, &txtOrgPatientID})
+    for (TextBox* field : textBoxes())
         field->setText("");
     if (cmbGender.listCount() > 0)
         cmbGender.setListIndex(0);

@@ -23,6 +23,8 @@ struct SearchForm {
     void showFieldsOf(Mode mode);
     void enableSorting(bool enabled);
     void showCount(std::int32_t count);
+    /// The text of every field and list that is a criterion.
+    std::vector<std::string> entries() const;
     /// Empties the fields, the choices and the count.
     void clear();
     void fitGridTo(forms::Twips surfaceHeight);
@@ -61,6 +63,7 @@ private:
     template <typename Field>
     Field& addField(forms::Container& surface, const char* name, const forms::Rect& bounds, const char* labelName,
                     const char* caption);
+    std::vector<forms::TextBox*> textBoxes() const;
     void showFields(std::initializer_list<forms::Control*> fields, bool visible);
 };
 

@@ -309,6 +309,32 @@ TEST_F(PatientSearch, CanBeWorkedFromTheKeyboardAlone)
     EXPECT_THAT(takeEvents(), ElementsAre("AfterSearch"));
 }
 
+TEST_F(PatientSearch, EnterInAFieldConfirmsOnlyARowThatAnswersTheFields)
+{
+    show(Mode::Patient, {{{"ID", 1}}});
+    listenTo({"AfterSearch", "DblClkPatient"});
+    const auto enter = [this] {
+        user::press("Enter");
+        return takeEvents();
+    };
+    user::click("txtLName");
+    EXPECT_THAT(enter(), ElementsAre("DblClkPatient"));
+    user::type("txtLName", "Novak");
+    EXPECT_THAT(enter(), ElementsAre("AfterSearch"));
+    user::choose("cmbGender", "Male");
+    EXPECT_THAT(enter(), ElementsAre("AfterSearch"));
+
+    // In the grid, the user has the row before their eyes.
+    user::type("txtFName", "A");
+    user::click("grdResults", forms::Cell{1, 0});
+    EXPECT_THAT(enter(), ElementsAre("DblClkPatient"));
+
+    finds(patientSearch, {{{"ID", 1}}, {{"ID", 2}, {"LastName", Null()}}});
+    user::type("txtFName", "B");
+    EXPECT_THAT(enter(), IsEmpty());
+    EXPECT_THAT(enter(), IsEmpty()) << "the half-written row";
+}
+
 TEST_F(PatientSearch, TheGateHoldsBackTheButtonButNotEnter)
 {
     control->put("loadMutex", false);
