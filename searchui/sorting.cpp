@@ -101,10 +101,15 @@ void sortResults(grid::Model& grid, const Order& order)
     grid.setCol(order.firstColumn);
     grid.setColSel(order.lastColumn);
     order.sort(grid);
-    if (grid.Rows() > 1) {
-        common::selectWholeRow(grid, 1);
-        grid.setTopRow(1);
-    }
+    if (grid.Rows() <= 1)
+        return;
+
+    const bool staysPut = grid.currentCell() == grid::Cell{1, column::Identifier};
+    grid.setTopRow(1);
+    common::selectWholeRow(grid, 1);
+    // The page must hear that someone else is selected, even though the current cell has not moved.
+    if (staysPut)
+        grid.RowColChange();
 }
 
 void offer(forms::ComboBox& list, std::span<const Order> orders, grid::Model& grid)

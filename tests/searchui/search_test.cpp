@@ -263,6 +263,16 @@ TEST_F(PatientSearch, SortsByEveryEntryOfEachList)
     }
 }
 
+TEST_F(PatientSearch, ThePageHearsWhomASortHasSelected)
+{
+    Variant heardOf;
+    control->SelectedPatient.connect([&] { heardOf = control->GetSelected().array().at(0); });
+    show(Mode::Patient, {{{"ID", 2}}, {{"ID", 1}}});
+    EXPECT_EQ(heardOf, Variant("2"));
+    user::choose("cmbSort", "PatientID");
+    EXPECT_EQ(heardOf, Variant("1"));
+}
+
 TEST_F(PatientSearch, EachModeRaisesItsOwnRowEvents)
 {
     listenTo(
