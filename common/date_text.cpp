@@ -5,18 +5,29 @@
 #include "platform/automation/text.h"
 #include "platform/system/clock.h"
 
+#include <algorithm>
+
 namespace qpx::common {
 
 namespace {
 
 constexpr int lastMonth = 12;
 
-std::string withSlashes(std::string_view digits)
+/// Eight, six or four digits get their slashes. Anything else stays as it is.
+std::string withSlashes(std::string_view typed)
 {
-    // Without a year, "0230" would pass for February 1930.
-    const std::string year =
-        text::length(digits) > 4 ? text::mid(digits, 4) : std::to_string(system::clock().now().parts().year);
-    return text::left(digits, 2) + "/" + text::mid(digits, 2, 2) + "/" + year;
+    const std::size_t length = text::length(typed);
+    if (!isNumeric(typed) || (length != 8 && length != 6 && length != 4))
+        return std::string(typed);
+    const std::string monthAndDay = text::left(typed, 2) + "/" + text::mid(typed, 2, 2);
+    return length == 4 ? monthAndDay : monthAndDay + "/" + text::mid(typed, 4);
+}
+
+/// Without a year, "2/30" would pass for February 1930.
+std::string withYear(const std::string& entry)
+{
+    const bool monthAndDay = std::ranges::count(entry, '/') == 1 && entry.size() <= std::string_view("MM/DD").size();
+    return monthAndDay ? entry + "/" + std::to_string(system::clock().now().parts().year) : entry;
 }
 
 } // namespace
@@ -32,11 +43,7 @@ std::optional<Date> typedDate(std::string_view typed)
     const Variant start = text::left(typed, 2);
     if ((isNumeric(start) && toInteger(start) > lastMonth) || typed.find_first_of(".:") != std::string_view::npos)
         return std::nullopt;
-
-    const std::size_t length = text::length(typed);
-    if (isNumeric(typed) && (length == 8 || length == 6 || length == 4))
-        return Date::parse(withSlashes(typed));
-    return Date::parse(typed);
+    return Date::parse(withYear(withSlashes(typed)));
 }
 
 } // namespace qpx::common

@@ -62,7 +62,8 @@ void checkSsn(forms::TextBox& field, OuterBlanks blanks, const char* messageTitl
 
 bool reachesCode(std::string_view entry, std::uint8_t code)
 {
-    return std::ranges::any_of(text::toAnsi(text::upper(entry)), [&](std::uint8_t each) { return each >= code; });
+    // In UTF-8 every byte of a character beyond ASCII is above 127. As ANSI text, "Ł" would pass for a "?".
+    return std::ranges::any_of(entry, [&](std::uint8_t each) { return each >= code; });
 }
 
 void preventPasting(forms::TextBox& field)

@@ -22,7 +22,7 @@ enum class OuterBlanks { Ignored, Refused };
 /// Makes the field accept a blank, "unknown" or an SSN, which it rewrites as "###-##-####".
 void checkSsn(forms::TextBox& field, OuterBlanks blanks, const char* messageTitle);
 
-/// Whether the text in capitals has a character whose ANSI code is this one or higher.
+/// Whether the text has a character with this code, which is at most 128, or a higher one.
 bool reachesCode(std::string_view entry, std::uint8_t code);
 
 /// The right mouse button empties the clipboard, so that the field's menu has nothing to paste.
