@@ -21,9 +21,10 @@ struct Heading {
     Twips extraWidth = 0;
 };
 
+/// The sex is a letter or two, and gives up the room that the names and a whole SSN need.
 constexpr Heading headings[] = {
-    {"UserName", 75}, {"FirstName", 75}, {"MiddleName", 75}, {"LastName", 150}, {"SSN", -375},
-    {"Sex"},          {"DOB"},           {"UserID"},
+    {"UserName", 75}, {"FirstName", 75}, {"MiddleName", 75}, {"LastName", 150}, {"SSN", 150},
+    {"Sex", -525},    {"DOB"},           {"UserID"},
 };
 constexpr Twips widthOutsideColumns = 150;
 constexpr Color headingBackground{0x00B4B5B4};

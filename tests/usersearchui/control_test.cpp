@@ -1,4 +1,5 @@
 #include "common/ssn.h"
+#include "platform/forms/label.h"
 #include "tests/support/page.h"
 #include "tests/support/search_control.h"
 #include "tests/support/stand_in_server.h"
@@ -139,6 +140,15 @@ TEST_F(UserSearch, TheCellsStayUnderTheirHeadings)
     for (const char* key : {"Right", "Right", "End", "Ctrl+End"})
         user::press(key);
     EXPECT_EQ(grid().ColPos(1), 0);
+}
+
+TEST_F(UserSearch, AnSsnAndABirthDateFitTheirColumns)
+{
+    for (const auto& [col, text] : {std::pair(5, "900-11-2222"), {7, "03/09/1980"}}) {
+        auto& sample = control->add<forms::Label>("sample", {}, text);
+        sample.setFont(grid().font());
+        EXPECT_LT(sample.captionWidth(), grid().ColWidth(col)) << text;
+    }
 }
 
 TEST_F(UserSearch, ShowsAFailedSearchInABoxButPassesADirectOnesErrorOn)
