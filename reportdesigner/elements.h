@@ -21,6 +21,11 @@ struct Placed {
     std::shared_ptr<Control> control;
 
     void remove() const { section->Controls.Remove(control->Name); }
+    void moveTo(Section& other) const
+    {
+        remove();
+        other.Controls.adopt(control);
+    }
 };
 
 /// In section order, and then in control order.

@@ -3,9 +3,12 @@
 #include "platform/automation/text.h"
 #include "platform/forms/dialogs.h"
 #include "reportdesigner/calculated/percentage.h"
+#include "reportdesigner/calculated/template_equation.h"
 #include "reportdesigner/lookups.h"
 #include "reportdesigner/merge_fields.h"
 #include "reportdesigner/scripts.h"
+
+#include <set>
 
 namespace qpx::reportdesigner {
 namespace {
@@ -20,6 +23,7 @@ void finishLayout(Workspace& workspace)
         workspace.mirrorLayout();
         break;
     case Kind::Report:
+        checkOperands(workspace.report());
         for (const auto& section : workspace.report().Sections)
             section->Script = calculationScript(*section);
         break;

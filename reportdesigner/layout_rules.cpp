@@ -126,8 +126,17 @@ void applyLabelRules(Workspace& workspace, const Edit& edit)
         keepToOneSection(workspace, edit, "Labels");
 }
 
+void followMove(Workspace& workspace, const std::string& name)
+{
+    const Calculation* calculation = calculationOfField(name);
+    if (const auto field = calculation ? findControl(workspace.report(), name) : std::nullopt)
+        calculation->moved(workspace, *field);
+}
+
 void applyReportRules(Workspace& workspace, const Edit& edit)
 {
+    if (edit.change == Change::ControlMoved)
+        return followMove(workspace, edit.name);
     const auto added = addedField(workspace, edit);
     if (!added)
         return;

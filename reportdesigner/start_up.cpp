@@ -1,7 +1,6 @@
 #include "reportdesigner/start_up.h"
 
 #include "platform/forms/dialogs.h"
-#include "reportdesigner/calculated/totals.h"
 #include "reportdesigner/layouts.h"
 #include "reportdesigner/lookups.h"
 
@@ -92,7 +91,8 @@ void initDesigner(Workspace& workspace, std::int16_t templateID, const std::stri
 
 void setBooleanValues(Workspace& workspace)
 {
-    std::erase_if(workspace.drops.pending, [](const Calculation* request) { return request != &grandTotal; });
+    Drops& drops = workspace.drops;
+    drops.bAddPercent = drops.bAddCalc = drops.bAddTemplateEquation = drops.bAddSubtotal = false;
     workspace.bIsFromFormat = false;
     workspace.bNewTemplate = false;
 }

@@ -7,7 +7,6 @@
 #include "reportdesigner/names.h"
 
 #include <map>
-#include <set>
 
 namespace qpx::reportdesigner {
 
@@ -19,8 +18,13 @@ enum class Kind { Report, Label, Letter, ClaimForm, RxForm, Letterhead, Other };
 
 /// What dropped pseudo-fields leave behind for the wizards and for the page's rule builder.
 struct Drops {
-    /// The calculated fields that wait for their wizards.
-    std::set<const Calculation*> pending;
+    // Whether a calculated field of the kind waits for its wizard.
+    bool bAddPercent = false;
+    bool bAddCalc = false;
+    bool bAddTemplateEquation = false;
+    bool bAddSubtotal = false;
+    bool bAddGrandTotal = false;
+
     std::string sPercentSection;
     std::string sDropSection;
     std::string sRuleSection;

@@ -24,7 +24,10 @@ struct Calculation {
     /// Where the entry may be dropped, and what the user is told anywhere else.
     bool (*fitsIn)(const Section& section) = [](const Section&) { return true; };
     const char* misplaced = "";
+    bool Drops::*requested;
     std::string Drops::*dropSection = &Drops::sDropSection;
+    /// Keeps a field that the user has moved where its script can compute it.
+    void (*moved)(Workspace& workspace, const Placed& field) = [](Workspace&, const Placed&) {};
 
     const char* editPrompt;
     const char* editTitle;

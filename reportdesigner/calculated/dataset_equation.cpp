@@ -4,6 +4,8 @@
 #include "reportdesigner/calculated/operands.h"
 #include "reportdesigner/lookups.h"
 
+#include <set>
+
 namespace qpx::reportdesigner {
 namespace {
 
@@ -36,6 +38,17 @@ void assignEquation(Control& field, const Equation& equation)
     field.DataField = field.Tag = "= " + equation.text();
 }
 
+/// The script of a division looks for the field there and nowhere else.
+void keepInDetail(Workspace& workspace, const Placed& field)
+{
+    if (datasetEquation.fitsIn(*field.section))
+        return;
+    Section& detail = workspace.detail();
+    field.moveTo(detail);
+    field.control->Top = 0;
+    tellUser(datasetEquation.misplaced);
+}
+
 void add(Workspace& workspace, const std::string& sSection, const Equation& chosen, std::int16_t left, std::int16_t top)
 {
     const std::string name = names::calcPrefix + getTimeStamp(workspace.report());
@@ -54,6 +67,8 @@ constinit const Calculation datasetEquation{
     .recognises = [](std::string_view name) { return name.starts_with(names::calcPrefix); },
     .fitsIn = [](const Section& section) { return section.Name == names::detail; },
     .misplaced = "This field can only be added to the Detail section.",
+    .requested = &Drops::bAddCalc,
+    .moved = keepInDetail,
     .editPrompt = "Would you like to edit the equation field?",
     .editTitle = "Edit Equation Field",
     .design = [] { return wizard.design(); },

@@ -79,6 +79,15 @@ void addHiddenCopy(Section& section, std::string name, const Field& operand)
     copy.Visible = false;
 }
 
+void bringCopiesAlong(Workspace& workspace, const Placed& field)
+{
+    const std::string stamp = stampOf(field.control->Name, names::percentPrefix);
+    for (const char* role : {names::secondOperandPrefix, names::firstOperandPrefix}) {
+        if (const auto copy = findControl(workspace.report(), role + stamp); copy && copy->section != field.section)
+            copy->moveTo(*field.section);
+    }
+}
+
 void add(Workspace& workspace, const std::string&, const Equation& chosen, std::int16_t left, std::int16_t top)
 {
     AddPercentField(workspace, chosen.first, chosen.second, left, top);
@@ -97,7 +106,9 @@ void update(Workspace& workspace, Section& section, const std::string& sFieldNam
 constinit const Calculation percentage{
     .entry = "Percentage Field",
     .recognises = [](std::string_view name) { return name.starts_with(names::percentPrefix); },
+    .requested = &Drops::bAddPercent,
     .dropSection = &Drops::sPercentSection,
+    .moved = bringCopiesAlong,
     .editPrompt = "Would you like to edit the percentage field calculations?",
     .editTitle = "Edit Percentage Field",
     .design = design,

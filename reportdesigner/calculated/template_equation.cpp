@@ -37,6 +37,13 @@ void link(Section& section, const std::string& stamp, const Equation& chosen)
     section.Controls.Item(formula.second)->Tag += markOf(names::secondOperandPrefix, stamp);
 }
 
+bool hasMarkedOperands(const Report& report, const Control& equation)
+{
+    return std::ranges::any_of(allControls(report), [&](const Placed& placed) {
+        return text::contains(placed.control->Tag, markOf(names::firstOperandPrefix, stampOfEquation(equation.Name)));
+    });
+}
+
 Offer offer(const Workspace& workspace, const std::string& sSection)
 {
     std::vector<std::string> items;
@@ -68,6 +75,7 @@ void update(Workspace&, Section& section, const std::string& sFieldName, const E
 constinit const Calculation templateEquation{
     .entry = "Template Equation Field",
     .recognises = [](std::string_view name) { return name.starts_with(names::templateEquationStem); },
+    .requested = &Drops::bAddTemplateEquation,
     .editPrompt = "Would you like to edit the template equation field?",
     .editTitle = "Edit Template Equation Field",
     .design = [] { return wizard.design(); },
@@ -108,6 +116,21 @@ void releaseOperands(Report& report, const Field& equation)
 {
     for (const Placed& placed : allControls(report))
         cutMarks(*placed.control, stampOfEquation(equation.Name));
+}
+
+void checkOperands(const Report& report)
+{
+    for (const auto& [section, equation] : allControls(report)) {
+        if (!templateEquation.recognises(equation->Name) || !hasMarkedOperands(report, *equation))
+            continue;
+        const Equation formula = Equation::parse(equation->Tag);
+        for (const std::string& operand : {formula.first, formula.second}) {
+            if (!section->Controls.find(operand)) {
+                throw Error(ErrorCode::InvalidCall, "The equation field " + equation->Name + " uses " + operand +
+                                                        ", which is not in its section " + section->Name + ".");
+            }
+        }
+    }
 }
 
 } // namespace qpx::reportdesigner

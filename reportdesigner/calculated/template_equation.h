@@ -19,4 +19,8 @@ std::vector<std::string> equationsUsing(const Report& report, const Field& opera
 /// Cuts the equation's marks, wherever its operands are now.
 void releaseOperands(Report& report, const Field& equation);
 
+/// A marked operand that the user has renamed, or has parted from its equation, would stop every run of the report.
+/// That is the invalid-call error, and its description names both fields.
+void checkOperands(const Report& report);
+
 } // namespace qpx::reportdesigner

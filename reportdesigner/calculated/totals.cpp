@@ -8,16 +8,45 @@ namespace {
 
 using reportkit::SummaryKind;
 
-/// `word` is how the total is spelt in names, and `title` how the user reads it.
-WizardDesign design(const std::string& word, const std::string& title, const char* list, const char* listToolTip)
+/// How the two wizards differ.
+struct TotalWizard {
+    const char* name;
+    const char* list;
+    const char* ok;
+    const char* cancel;
+    const char* title;
+    const char* listToolTip;
+};
+
+constexpr TotalWizard subtotalWizard{
+    .name = "frmSubtotalWizard",
+    .list = "cboSubTotalField",
+    .ok = "cmdOKSubtotal",
+    .cancel = "cmdCancelSubtotal",
+    .title = "Subtotal",
+    .listToolTip = "Select from the available fields to create a subtotal.",
+};
+
+constexpr TotalWizard grandTotalWizard{
+    .name = "frmGrandTotalWizard",
+    .list = "cboGrandTotalField",
+    .ok = "cmdOKGrandTotal",
+    .cancel = "cmdCancelGrandTotal",
+    .title = "Grand Total",
+    .listToolTip = "Select from the available fields to create a Grand Total.",
+};
+
+template <const TotalWizard& wizard>
+WizardDesign design()
 {
+    const std::string title = wizard.title;
     // clang-format off
-    return {"frm" + word + "Wizard", {6015, 2040}, {
+    return {wizard.name, {6015, 2040}, {
         {Role::Text, "Label5", {120, 120, 5775, 375}, "Select from the dropdown list the field to " + title + ":"},
         {Role::RightText, "Label1", {120, 720, 1455, 375}, title + " by:"},
-        {Role::FirstList, list, {1800, 675, 3735, 315}, {}, listToolTip},
-        {Role::Ok, "cmdOK" + word, {1560, 1440, 1335, 375}, "OK", acceptToolTip},
-        {Role::Cancel, "cmdCancel" + word, {3240, 1440, 1215, 375}, "Cancel", cancelToolTip},
+        {Role::FirstList, wizard.list, {1800, 675, 3735, 315}, {}, wizard.listToolTip},
+        {Role::Ok, wizard.ok, {1560, 1440, 1335, 375}, "OK", acceptToolTip},
+        {Role::Cancel, wizard.cancel, {3240, 1440, 1215, 375}, "Cancel", cancelToolTip},
     }};
     // clang-format on
 }
@@ -63,14 +92,11 @@ constinit const Calculation subtotal{
     .recognises = [](std::string_view name) { return text::contains(name, "fldSubtotal"); },
     .fitsIn = [](const Section& section) { return section.Type == SectionType::GroupFooter; },
     .misplaced = "This field can only be added to a Group Footer section.",
+    .requested = &Drops::bAddSubtotal,
     .editPrompt = "Would you like to edit the subtotal field?",
     .editTitle = "Edit Subtotal Field",
     .home = SectionType::GroupFooter,
-    .design =
-        [] {
-            return design("Subtotal", "Subtotal", "cboSubTotalField",
-                          "Select from the available fields to create a subtotal.");
-        },
+    .design = design<subtotalWizard>,
     .offer = offer,
     .nothingToOffer = "This dataset does not contain numeric fields that can be included in a subtotal.",
     .recorded = recorded,
@@ -83,14 +109,11 @@ constinit const Calculation grandTotal{
     .recognises = [](std::string_view name) { return text::contains(name, "fldGrandTotal"); },
     .fitsIn = [](const Section& section) { return section.Type == SectionType::ReportFooter; },
     .misplaced = "This field can only be added to a Report Footer section.",
+    .requested = &Drops::bAddGrandTotal,
     .editPrompt = "Would you like to edit the grand total field?",
     .editTitle = "Edit Grand Total Field",
     .home = SectionType::ReportFooter,
-    .design =
-        [] {
-            return design("GrandTotal", "Grand Total", "cboGrandTotalField",
-                          "Select from the available fields to create a Grand Total.");
-        },
+    .design = design<grandTotalWizard>,
     .offer = offer,
     .nothingToOffer = "This dataset does not contain numeric fields that can be included in a grand total.",
     .recorded = recorded,

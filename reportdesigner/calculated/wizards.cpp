@@ -76,6 +76,11 @@ const Calculation* calculationOfEntry(std::string_view entry)
     return firstCalculation([&](const Calculation* calculation) { return calculation->entry == entry; });
 }
 
+const Calculation* calculationOfField(std::string_view name)
+{
+    return firstCalculation([&](const Calculation* calculation) { return calculation->recognises(name); });
+}
+
 void requestWizard(Workspace& workspace, const Calculation& calculation, const Placed& dropped)
 {
     dropped.remove();
@@ -83,18 +88,18 @@ void requestWizard(Workspace& workspace, const Calculation& calculation, const P
         return tellUser(calculation.misplaced);
     workspace.drops.notePosition(*dropped.control);
     workspace.drops.*calculation.dropSection = dropped.section->Name;
-    workspace.drops.pending.insert(&calculation);
+    workspace.drops.*calculation.requested = true;
 }
 
 void tmrWizard_Timer(Workspace& workspace)
 {
     Drops& drops = workspace.drops;
-    const Calculation* request = firstCalculation([&](const auto* each) { return drops.pending.contains(each); });
+    const Calculation* request = firstCalculation([&](const auto* each) { return drops.*each->requested; });
     if (!request || workspace.wizardRunning)
         return;
 
     const WizardTurn turn(workspace);
-    drops.pending.erase(request);
+    drops.*request->requested = false;
     const std::string sSection = drops.*request->dropSection;
     if (const auto chosen = runWizard(workspace, *request, sSection, nullptr))
         request->add(workspace, sSection, *chosen, toInteger(drops.vDropLeft), toInteger(drops.vDropTop));
@@ -106,8 +111,7 @@ void ARDesigner_SelectionChange(Workspace& workspace)
     if (workspace.bIsFromFormat || selection.size() != 1)
         return;
     const auto field = std::dynamic_pointer_cast<Control>(selection.front());
-    const auto* calculation =
-        firstCalculation([&](const auto* each) { return field && each->recognises(field->Name); });
+    const Calculation* calculation = field ? calculationOfField(field->Name) : nullptr;
     if (!calculation)
         return;
 

@@ -9,6 +9,8 @@ namespace qpx::reportdesigner {
 
 /// The kind that this entry of the field list stands for, or a null pointer.
 const Calculation* calculationOfEntry(std::string_view entry);
+/// The kind of the field that has this name, or a null pointer.
+const Calculation* calculationOfField(std::string_view name);
 
 /// Takes the dropped entry out again, and leaves a request unless it was dropped where it does not belong.
 void requestWizard(Workspace& workspace, const Calculation& calculation, const Placed& dropped);

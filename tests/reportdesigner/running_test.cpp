@@ -11,29 +11,67 @@
 namespace qpx::reportdesigner {
 namespace {
 
-using Running = DesignerTest;
+/// A report whose Detail shows the amount and the quantity.
+class Running : public DesignerTest {
+protected:
+    Running()
+    {
+        open("reports");
+        designer->bIsFromFormat = true;
+        call("removeControls", "PageHeader", std::vector<Variant>{"", "lblFilterCriteria"});
+        addField("Detail", "A", "Amount");
+        addField("Detail", "Q", "Qty").Left = 1800;
+    }
+
+    /// What the exported template prints, section by section.
+    Texts printed(std::vector<std::vector<Variant>> rows)
+    {
+        Report layout;
+        layout.LoadLayout(objectAs<data::Recordset>(call("exportTemplate"))->value("Template"));
+        layout.Sections.findControl("dcRptData")
+            ->as<reportkit::DataControl>()
+            ->setRecordset(data::Recordset::create(
+                {{"Amount", data::FieldType::Currency}, {"Qty", data::FieldType::Double}}, std::move(rows)));
+        Texts strips;
+        for (const Texts& onPage : reportkit::run(layout))
+            std::ranges::copy_if(onPage, std::back_inserter(strips), [](const auto& strip) { return !strip.empty(); });
+        return strips;
+    }
+};
 
 TEST_F(Running, DivisionsSurviveZeroAndMissingValuesInAnyRow)
 {
-    open("reports");
-    call("removeControls", "PageHeader", std::vector<Variant>{"", "lblFilterCriteria"});
-    addField("Detail", "A", "Amount");
-    addField("Detail", "Q", "Qty");
     call("AddCalcField", "Detail", "Amount", "Qty", 0, 0, "/");
     call("AddCalcField", "Detail", "Amount", "Qty", 0, 0, "*");
     call("AddTemplateEquationField", "Detail", "(A)", "(Q)", 0, 0, "/");
     call("AddPercentField", "Detail (A)", "Detail (Q)", 0, 0);
+    EXPECT_THAT(printed({{5, 0}, {6, 4}, {7, Null()}}),
+                ElementsAre("5|0|0.00|0.00|0.00|0.00%", "6|4|1.50|24.00|1.50|150.00%", "7|||||"));
+}
 
-    Report layout;
-    layout.LoadLayout(objectAs<data::Recordset>(call("exportTemplate"))->value("Template"));
-    layout.Sections.findControl("dcRptData")
-        ->as<reportkit::DataControl>()
-        ->setRecordset(data::Recordset::create(
-            {{"Amount", data::FieldType::Currency}, {"Qty", data::FieldType::Double}}, {{5, 0}, {6, 4}, {7, Null()}}));
-    Texts rows;
-    for (const Texts& strips : reportkit::run(layout))
-        std::ranges::copy_if(strips, std::back_inserter(rows), [](const std::string& strip) { return !strip.empty(); });
-    EXPECT_THAT(rows, ElementsAre("5|0|0.00|0.00|0.00|0.00%", "6|4|1.50|24.00|1.50|150.00%", "7|||||"));
+TEST_F(Running, APercentageTakesItsCopiesAlongAndADatasetEquationStaysInDetail)
+{
+    call("AddPercentField", "Detail (A)", "Detail (Q)", 3600, 0);
+    call("AddCalcField", "Detail", "Amount", "Qty", 5400, 0, "/");
+    user::drag("fldPercent" + stamp, 0, -900);
+    user::drag("fldCalcField20240102030406", 0, -900);
+    EXPECT_THAT(stage.takeMessages(), ElementsAre("This field can only be added to the Detail section."));
+    EXPECT_THAT(printed({{6, 4}}), ElementsAre("150.00%", "6|4|1.50"));
+}
+
+TEST_F(Running, AnEquationThatHasLostAnOperandIsNotExported)
+{
+    call("AddTemplateEquationField", "Detail", "(A)", "(Q)", 3600, 0, "-");
+    const std::string equation = "fldTemplateEquationField" + stamp;
+    const auto refusal = [&] { return test::errorOf([&] { call("exportTemplate"); }).description(); };
+
+    user::drag(equation, 0, -900);
+    user::drag("A", 0, -900);
+    EXPECT_EQ(refusal(), "The equation field " + equation + " uses Q, which is not in its section PageHeader.");
+    user::drag("Q", 0, -900);
+    EXPECT_THAT(printed({{6, 4}}), ElementsAre("2.00|6|4"));
+    control("A").Name = "Renamed";
+    EXPECT_THAT(refusal(), HasSubstr("uses A,"));
 }
 
 std::vector<test::PdfPage> pagesOf(const std::string& kind)
