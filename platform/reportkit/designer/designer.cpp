@@ -48,13 +48,6 @@ Designer::~Designer() = default;
 
 const TypeInfo& Designer::type() const
 {
-    const auto selected = [](Designer& self) {
-        const auto elements = self.selection();
-        return Variant(std::vector<Variant>(elements.begin(), elements.end()));
-    };
-    const auto load = [](Designer& self, const std::shared_ptr<Report>& layout) { self.loadFrom(required(layout)); };
-    const auto write = [](Designer& self, const std::shared_ptr<Report>& layout) { self.writeTo(required(layout)); };
-
     static const auto info = describe<Designer>(progId)
                                  .inherit(forms::Control::type())
                                  .get("ShowGrid", 8, &Designer::ShowGrid)
@@ -66,15 +59,7 @@ const TypeInfo& Designer::type() const
                                  .get("ShownToolbars", 12, &Designer::ShownToolbars)
                                  .let("ShownToolbars", 12, &Designer::setShownToolbars)
                                  .get("Report", &Designer::report)
-                                 .byDefault("Report")
-                                 .get("Selection", selected)
-                                 .method("LoadFrom", load, {"Report"})
-                                 .method("WriteTo", write, {"Report"})
-                                 .method("Refresh", &Designer::Refresh)
-                                 .event("LayoutChange", &Designer::LayoutChange, {"Element", "Code"})
-                                 .event("BeforeDelete", &Designer::BeforeDelete, {"Element", "Kind", "Cancel"})
-                                 .event("FileAction", &Designer::FileAction, {"Code"})
-                                 .event("SelectionChange", &Designer::SelectionChange);
+                                 .byDefault("Report");
     return info;
 }
 
@@ -88,6 +73,7 @@ const std::shared_ptr<Report>& Designer::report()
 void Designer::loadFrom(const Report& layout)
 {
     report()->copyLayoutFrom(layout);
+    workbenchOf(*this).canvas().reveal({});
 }
 
 void Designer::writeTo(Report& layout) const

@@ -30,8 +30,8 @@ constexpr std::int32_t all = commands | toolbox | sections | format | status | f
 class Designer : public forms::Control {
 public:
     static constexpr auto progId = "DDActiveReportsDesignerCtl.ARDesigner";
-    /// Shows a report of 7.5 inches between the side panels without scrolling sideways.
-    static constexpr Size comfortableSize{18000, 10200};
+    /// Shows a report of 7.5 inches between the side panels, and leaves a page some room on a screen of 1366 by 768.
+    static constexpr Size comfortableSize{17250, 8250};
 
     Designer();
     ~Designer() override;
@@ -42,7 +42,8 @@ public:
     /// events next run, so ask for it anew after anything that waits, such as a message box.
     const std::shared_ptr<Report>& report();
 
-    /// Replaces the layout with a copy of this one's, without its recordset, and selects nothing.
+    /// Replaces the layout with a copy of this one's, without its recordset. It shows from the top, with nothing
+    /// selected.
     void loadFrom(const Report& layout);
     /// Replaces that report's layout with a copy of the designer's, without the recordset.
     void writeTo(Report& layout) const;

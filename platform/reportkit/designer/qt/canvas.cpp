@@ -19,7 +19,7 @@ using forms::toPixels;
 
 // In pixels. The padding leaves room for the handles of a control in the corner.
 constexpr int padding = 6;
-constexpr int roomBeyondEdges = 18;
+constexpr int roomBeyondEdges = 9;
 constexpr int scrollStep = 24;
 
 // In milliseconds. A drag that only strays over the border does not scroll.

@@ -29,6 +29,8 @@ SourceList::SourceList(const QString& name, Canvas& canvas) : canvas_(canvas)
     setObjectName(name);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Long names tend to differ at their ends: "Address Line 1", "Address Line 2".
+    setTextElideMode(Qt::ElideMiddle);
     setUniformItemSizes(true);
     setIconSize({iconSide, iconSide});
 }

@@ -17,8 +17,8 @@ namespace qpx::reportkit::designer {
 namespace {
 
 // In pixels.
-constexpr int sidePanelWidth = 170;
-constexpr int propertyListWidth = 240;
+constexpr int sidePanelWidth = 150;
+constexpr int propertyListWidth = 222;
 
 /// A widget with a layout that wastes no room.
 QWidget* makeBox(QBoxLayout::Direction direction, const std::vector<QWidget*>& children)
