@@ -35,8 +35,9 @@ var ShowRuleBuilder = null;
 
     function groupingOn(column) {
         const grouping = new ActiveXObject("MSXML2.DOMDocument");
-        grouping.loadXML("<grouping><groupby groupid=''/></grouping>");
-        grouping.documentElement.firstChild.setAttribute("groupname", column);
+        grouping.loadXML("<grouping><groupby/></grouping>");
+        for (const attribute of ["groupname", "groupid"])
+            grouping.documentElement.firstChild.setAttribute(attribute, column);
         return grouping.xml;
     }
 

@@ -113,6 +113,7 @@ var designerTour = (function () {
         calculate("Percentage Field", "qpxFooter1", share,
                   { cboPercentField1: "qpxFooter1 - Charges", cboPercentField2: "ReportFooter - Charges" });
 
+        user.click("Format");
         expectRefusal("equation fields", () => deleteControl("Field2"));
         user.drag("qpxFooter1.Bottom", 0, 270);
         user.drag("Detail.Bottom", 0, -2520);
