@@ -80,6 +80,7 @@ LinesBox::LinesBox()
     constexpr int shownLines = 5;
     setLineWrapMode(NoWrap);
     setTabChangesFocus(true);
+    setTabStopDistance(fontMetrics().horizontalAdvance("    "));
     setFixedHeight(shownLines * fontMetrics().lineSpacing());
 }
 
