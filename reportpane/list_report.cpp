@@ -52,20 +52,12 @@ void setUpPage(Report& report)
     page.LeftMargin = page.RightMargin = sideMargin;
 }
 
-Twips measureColumn(data::Recordset& rows, std::size_t column)
-{
-    std::size_t longest = text::length(rows.columns()[column].name);
-    for (std::int32_t remaining = rows.RecordCount(); remaining > 0; --remaining, rows.MoveNext())
-        longest = std::max<std::size_t>(longest, rows.actualSize(column));
-    rows.MoveFirst();
-    return toLong(static_cast<double>(longest) * widthPerCharacter);
-}
-
 template <typename Kind>
-Kind& addCell(Section& section, const Rect& bounds, std::string_view style)
+Kind& addCell(Section& section, Twips top, Twips height, std::string_view style)
 {
     Kind& cell = *section.Controls.Add<Kind>();
-    cell.setBounds(bounds);
+    cell.Top = top;
+    cell.Height = height;
     cell.BackStyle = Backing::Opaque;
     cell.BackColor = Color::White;
     cell.ForeColor = Color::Black;
@@ -74,24 +66,52 @@ Kind& addCell(Section& section, const Rect& bounds, std::string_view style)
     return cell;
 }
 
-void addField(Section& detail, const data::Column& column, Twips left, Twips width)
+Field& addField(Section& detail, const data::Column& column)
 {
-    auto& field = addCell<Field>(detail, {left, 0, width, rowHeight}, "font-family:tahoma;font-size:8pt;");
+    auto& field = addCell<Field>(detail, 0, rowHeight, "font-family:tahoma;font-size:8pt;");
     field.DataField = column.name;
     if (column.type == data::FieldType::Currency)
         field.OutputFormat = "$###,###,###,###.00";
     field.CanGrow = true;
     field.CanShrink = false;
+    return field;
 }
 
-void addHeading(Section& header, const data::Column& column, Twips left, Twips width, Headings headings)
+Label& addHeading(Section& header, const data::Column& column, Headings headings)
 {
     auto& label =
-        addCell<Label>(header, {left, headingTop, width, headingHeight},
+        addCell<Label>(header, headingTop, headingHeight,
                        "background-color:RGB(189, 173, 153);font-family:tahoma;font-size:8pt;font-weight:bold");
     label.Caption = column.name;
     if (headings == Headings::Sorting)
         label.Hyperlink = column.name;
+    return label;
+}
+
+Twips widthOfCharacters(std::size_t count)
+{
+    return toLong(static_cast<double>(count) * widthPerCharacter);
+}
+
+/// The room for a text that takes `size` bytes or characters. That is too little for many a figure and short word: the
+/// Long 10001 takes four bytes, and broken over two lines it would read as two numbers. So these get what they need.
+Twips roomFor(std::size_t size, std::string_view shown, const PlainTextControl& cell)
+{
+    constexpr std::size_t longestUnbroken = 24;
+    if (shown.size() > longestUnbroken)
+        return widthOfCharacters(size);
+    const Twips needed = lineWidthOf(shown, cell.Font) + 2 * cell.frame().padding();
+    return needed <= widthOfCharacters(size) ? widthOfCharacters(size)
+                                             : std::max(needed, widthOfCharacters(text::length(shown)));
+}
+
+Twips measureColumn(data::Recordset& rows, std::size_t column, const Field& field, const Label& heading)
+{
+    Twips width = roomFor(text::length(heading.Caption), heading.Caption, heading);
+    for (std::int32_t remaining = rows.RecordCount(); remaining > 0; --remaining, rows.MoveNext())
+        width = std::max(width, roomFor(rows.actualSize(column), field.textFor(rows.value(column)), field));
+    rows.MoveFirst();
+    return width;
 }
 
 } // namespace
@@ -112,10 +132,10 @@ void layOutList(Report& report, const data::RecordsetPtr& rows, Headings heading
 
     ColumnPlacer placer;
     for (std::size_t index = 0; index < required(rows).columns().size(); ++index) {
-        const Twips width = measureColumn(*rows, index);
-        const Twips left = placer.place(width);
-        addField(detail, rows->columns()[index], left, width);
-        addHeading(header, rows->columns()[index], left, width, headings);
+        Field& field = addField(detail, rows->columns()[index]);
+        Label& heading = addHeading(header, rows->columns()[index], headings);
+        field.Width = heading.Width = measureColumn(*rows, index, field, heading);
+        field.Left = heading.Left = placer.place(field.Width);
     }
     report.PrintWidth = placer.printWidth();
 }

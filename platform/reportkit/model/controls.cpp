@@ -62,14 +62,12 @@ Frame FramedControl::frame() const
     return {BackStyle == Backing::Opaque ? std::optional(BackColor) : std::nullopt, Border};
 }
 
-std::string Field::shownText() const
+std::string Field::textFor(const Variant& value) const
 {
-    if (!DataValue)
-        return Text;
     // An empty value is no number, whatever the format; nor has a binary column any text.
-    if (DataValue->isEmpty() || DataValue->isArray())
+    if (value.isEmpty() || value.isArray())
         return {};
-    return OutputFormat.empty() ? toStringOrEmpty(*DataValue) : format(*DataValue, OutputFormat);
+    return OutputFormat.empty() ? toStringOrEmpty(value) : format(value, OutputFormat);
 }
 
 void RichEdit::setText(std::string_view text)

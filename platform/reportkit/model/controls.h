@@ -110,7 +110,8 @@ public:
     const Properties& properties() const override;
 
     /// The value by its format, or else the text.
-    std::string shownText() const;
+    std::string shownText() const { return DataValue ? textFor(*DataValue) : Text; }
+    std::string textFor(const Variant& value) const;
 
     /// Shown in the designer, and in a run for as long as the field has no value.
     std::string Text;

@@ -195,6 +195,11 @@ Twips lineHeightOf(const forms::Font& font)
     return Typeface::of(font).lineHeight();
 }
 
+Twips lineWidthOf(std::string_view text, const forms::Font& font)
+{
+    return static_cast<Twips>(std::min<double>(std::ceil(Typeface::of(font).widthOf(text)), maxLength));
+}
+
 std::vector<LineSpan> breakLines(std::string_view text, const Typeface& typeface, std::optional<Twips> width)
 {
     const auto advance = [&](double x, std::size_t begin, std::size_t end) {

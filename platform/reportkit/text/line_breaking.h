@@ -12,6 +12,9 @@ Twips checkedHeight(std::int64_t height);
 /// The distance from one line of this font to the next.
 Twips lineHeightOf(const forms::Font& font);
 
+/// The least width in which this text stays on one line.
+Twips lineWidthOf(std::string_view text, const forms::Font& font);
+
 /// One line of a plain text, in bytes. It includes neither the line break nor the blanks at which it wrapped.
 struct LineSpan {
     std::uint32_t begin = 0;
