@@ -21,9 +21,9 @@ constexpr std::int16_t backgroundHeight = 495;
 constexpr auto recordsetProperty = "rptRecordset";
 constexpr std::int16_t noRecordset = 0;
 
-bool holdsLayout(const std::optional<Variant>& rByte)
+bool holdsLayout(const Variant& rByte)
 {
-    return rByte && (rByte->isArray() ? rByte->array().size() > 0 : !toString(*rByte).empty());
+    return rByte.isArray() ? rByte.array().size() > 0 : !toString(rByte).empty();
 }
 
 forms::Twips viewerLength(std::int16_t pixels)
@@ -164,7 +164,9 @@ void CtlReportPane::RunCustomTemplate(const Variant& templateid, const Variant& 
 
     const ObjectPtr exec = XMLExecObject;
     const auto report = newReport();
-    report->LoadLayout(holdsLayout(rByte) ? *rByte : fetchLayout(required(exec), templateid, iTemplateVersionID));
+    // A page may hand over the field of a template record in place of its value.
+    const Variant layout = rByte ? plainValue(*rByte) : Variant();
+    report->LoadLayout(holdsLayout(layout) ? layout : fetchLayout(required(exec), templateid, iTemplateVersionID));
 
     if (type == TemplateType::Letter)
         applyLetterFont(*report, required(rs));

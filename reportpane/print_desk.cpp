@@ -80,46 +80,54 @@ void PrintDesk::printAsking()
     bReportPrinted = viewer_.PrintReport(true);
 }
 
+PrintDesk::Job PrintDesk::jobFor(Report& report) const
+{
+    return {report, templatetype == TemplateType::Portrait, bStampOnPrint, templateid};
+}
+
 void PrintDesk::printCustomAsking(Report& report, Occasion occasion)
 {
+    const Job job = jobFor(report);
     report.Printer.DeviceName = sReportPrinter;
     if (!report.Printer.PrintDialog())
         return;
 
-    prepare(report);
-    if (templatetype == TemplateType::Portrait && occasion == Occasion::Toolbar) {
+    job.prepare();
+    if (job.upright && occasion == Occasion::Toolbar) {
         report.Printer.PaperWidth = report.PageSettings.PaperWidth;
         report.Printer.PaperHeight = report.PageSettings.PaperHeight;
-    } else if (templatetype != TemplateType::Portrait && occasion == Occasion::TemplateLoaded) {
+    } else if (!job.upright && occasion == Occasion::TemplateLoaded) {
         report.Printer.Orientation = report.PageSettings.Orientation;
     }
     bReportPrinted = report.PrintReport(false);
-    stampAndAudit();
+    stampAndAudit(job);
 }
 
 void PrintDesk::printCustomAtOnce(Report& report)
 {
+    const Job job = jobFor(report);
     report.Printer.DeviceName = PrinterName;
     report.Printer.Copies = printQuantity;
-    prepare(report);
+    job.prepare();
     report.PrintReport(false);
-    stampAndAudit();
+    stampAndAudit(job);
 }
 
-void PrintDesk::prepare(Report& report) const
+void PrintDesk::Job::prepare() const
 {
     report.Run();
-    if (templatetype == TemplateType::Portrait) {
+    if (upright) {
         report.PageSettings.Orientation = reportkit::PageOrientation::Portrait;
         report.Printer.PaperSize = templatesOwnPaper;
     }
 }
 
-void PrintDesk::stampAndAudit()
+void PrintDesk::stampAndAudit(Job job)
 {
-    if (bStampOnPrint)
+    if (job.stamps)
         control_.pageScript()->call("PromptForStamping");
-    control_.pageScript()->call("InsertPrintAudit", inOut(templateid));
+    const bool stillShown = viewer_.ReportSource().get() == &job.report;
+    control_.pageScript()->call("InsertPrintAudit", inOut(stillShown ? templateid : job.templateid));
 }
 
 } // namespace qpx::reportpane

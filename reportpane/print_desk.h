@@ -41,10 +41,21 @@ public:
     bool bReportPrinted = false;
 
 private:
+    /// The settings under which the print of a custom report began. The dialog or the page may load another report
+    /// meanwhile, and the one that was printed must not be stamped or audited as that one.
+    struct Job {
+        reportkit::Report& report;
+        bool upright;
+        bool stamps;
+        std::int16_t templateid;
+
+        void prepare() const;
+    };
+
+    Job jobFor(reportkit::Report& report) const;
     void printCustomAsking(reportkit::Report& report, Occasion occasion);
     void printCustomAtOnce(reportkit::Report& report);
-    void prepare(reportkit::Report& report) const;
-    void stampAndAudit();
+    void stampAndAudit(Job job);
 
     const forms::UserControl& control_;
     reportkit::Viewer& viewer_;

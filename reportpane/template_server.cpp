@@ -18,9 +18,9 @@ data::RecordsetPtr ask(Object& exec, std::string_view method, Values&&... argume
         exec.call("QPXEXEC", "QPXBackgroundRpt.IBackgroundRpt", method, std::forward<Values>(arguments)...));
 }
 
-bool namesAVersion(const std::optional<Variant>& version)
+bool namesAVersion(const Variant& version)
 {
-    return version && !version->isNull() && !(isNumeric(*version) && toDouble(*version) == -1);
+    return !version.isNull() && !(isNumeric(version) && toDouble(version) == -1);
 }
 
 void makeImageFolder(Object& exec)
@@ -33,10 +33,11 @@ void makeImageFolder(Object& exec)
 
 } // namespace
 
-Variant fetchLayout(Object& exec, Variant templateid, const std::optional<Variant>& version)
+Variant fetchLayout(Object& exec, const Variant& templateid, const std::optional<Variant>& version)
 {
-    const auto kind = namesAVersion(version) ? IdentifierKind::Version : IdentifierKind::Template;
-    Variant identifier = kind == IdentifierKind::Version ? *version : std::move(templateid);
+    const auto kind =
+        version && namesAVersion(plainValue(*version)) ? IdentifierKind::Version : IdentifierKind::Template;
+    Variant identifier = plainValue(kind == IdentifierKind::Version ? *version : templateid);
     return ask(exec, "GetReportTemplate", inOut(identifier), "-1", "Report Viewer", toVariant(kind))->value("template");
 }
 

@@ -9,7 +9,7 @@
 namespace qpx::reportpane {
 
 /// The layout bytes of a version of a template, or of the template itself if the version is missing or -1.
-Variant fetchLayout(Object& exec, Variant templateid, const std::optional<Variant>& version);
+Variant fetchLayout(Object& exec, const Variant& templateid, const std::optional<Variant>& version);
 
 /// The picture that the server knows by this name. It passes through a file of c:\temp, which stays.
 forms::PicturePtr fetchBackground(Object& exec, std::string imagePath, std::int16_t templateid);

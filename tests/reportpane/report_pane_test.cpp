@@ -15,6 +15,8 @@
 #include "tests/support/profile.h"
 #include "tests/support/spool.h"
 
+#include <utility>
+
 namespace qpx::reportpane {
 namespace {
 
@@ -41,6 +43,8 @@ public:
             return ReportName;
         const std::string argument = arguments.empty() ? "" : toString(arguments[0].value());
         calls.push_back(std::string(name) + "(" + argument + ")@" + std::to_string(test::spooledJobs().size()));
+        if (const auto action = std::exchange(onNextCall, {}))
+            action();
         if (!arguments.empty())
             arguments[0].assign(toLong(arguments[0].value()) + 1);
         return {};
@@ -49,6 +53,7 @@ public:
     std::shared_ptr<test::FakeDocument> location = std::make_shared<test::FakeDocument>();
     std::string ReportName;
     Texts calls;
+    std::function<void()> onNextCall;
 };
 
 /// The arguments of RunCustomTemplate that the tests vary.
@@ -173,6 +178,23 @@ TEST_F(ReportPane, MeasuresAListsColumnsAndStartsANewBandForOneThatDoesNotFit)
     EXPECT_EQ(wide->currentRow(), 0);
 }
 
+TEST_F(ReportPane, AListBreaksNeitherAFigureNorAShortWord)
+{
+    const auto figures = Recordset::create({{"ID", FieldType::Integer},
+                                            {"N", FieldType::SmallInt},
+                                            {"Due", FieldType::Currency},
+                                            {"Kg", FieldType::Double},
+                                            {"OK", FieldType::Boolean},
+                                            {"Last", FieldType::VarChar},
+                                            {"MRN", FieldType::VarChar}},
+                                           {{10001, 12345, 123456.5, 1.0 / 3, false, "WOMACK", "1"}});
+    pane->call("BuildReport", figures, false, false);
+    pane->call("PrintReport", "Billing");
+
+    EXPECT_THAT(test::readPdf(test::spooledJobs().at(0).pdf).at(0).lines(),
+                ElementsAre("ID N Due Kg OK Last MRN", "10001 12345 $123,456.50 0.333333333333333 False WOMACK 1"));
+}
+
 TEST_F(ReportPane, AListWithoutRowsShowsItsHeadingsAndOneAtItsEndFails)
 {
     pane->call("BuildReport", rowsOf({}), false, false);
@@ -244,6 +266,8 @@ TEST_F(ReportPane, FetchesTheLayoutUnlessItIsGiven)
     });
     exec->Path = "/elsewhere.asp";
     runTemplate();
+    const auto record = Recordset::create({{"template", FieldType::LongVarBinary}}, {{layout->SaveLayout()}});
+    runTemplate({.rByte = record->child("Fields")->call("Item", "template")});
     EXPECT_THAT(exec->calls, IsEmpty());
     EXPECT_EQ(exec->Path, "/elsewhere.asp");
 
@@ -365,6 +389,14 @@ TEST_F(ReportPane, ACustomPrintWithoutTheDialogIsAuditedAfterwards)
     EXPECT_THAT(page->calls, ElementsAre("PromptForStamping()@1", "InsertPrintAudit(7)@1", "PromptForStamping()@2",
                                          "InsertPrintAudit(8)@2", "InsertPrintAudit(9)@3"));
     EXPECT_THAT(stage.dialogs, IsEmpty());
+}
+
+TEST_F(ReportPane, APrintIsAuditedAsItsOwnTemplateThoughThePageLoadsAnother)
+{
+    page->onNextCall = [&] { runTemplate({.id = 50}); };
+    runTemplate({.id = 7, .autoPrint = true, .stamp = true});
+    user::click("&Print");
+    EXPECT_THAT(page->calls, ElementsAre("PromptForStamping()@1", "InsertPrintAudit(7)@1", "InsertPrintAudit(50)@2"));
 }
 
 TEST_F(ReportPane, EveryPrintWithTheDialogObeysIt)
