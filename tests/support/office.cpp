@@ -11,8 +11,10 @@ constexpr auto dumpWorkbook = R"(
 import sys, xlrd
 for sheet in xlrd.open_workbook(sys.argv[1], formatting_info=True).sheets():
     dump = ["\x1d"]
-    for row in sheet.get_rows():
-        dump += ["\x1e"] + ["\x1f" + "esndbee"[cell.ctype] + str(cell.value) for cell in row]
+    hidden = {(y, x) for y, _, left, end in sheet.merged_cells for x in range(left + 1, end)}
+    for y, row in enumerate(sheet.get_rows()):
+        kinds = ["e" if (y, x) in hidden else "esndbee"[cell.ctype] for x, cell in enumerate(row)]
+        dump += ["\x1e"] + ["\x1f" + kind + str(cell.value) for kind, cell in zip(kinds, row)]
     sys.stdout.buffer.write("".join(dump).encode())
 )";
 

@@ -8,7 +8,8 @@
 
 namespace qpx::test {
 
-/// Cells are Strings, Doubles, Dates, Booleans or Empty. A row ends with its last cell that is not Empty.
+/// Cells are Strings, Doubles, Dates, Booleans or Empty, as is one that a merged cell hides. A row ends with its last
+/// cell that is not Empty.
 using SheetRow = std::vector<Variant>;
 using Worksheet = std::vector<SheetRow>;
 

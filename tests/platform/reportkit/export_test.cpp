@@ -6,6 +6,7 @@
 #include "tests/support/automation.h"
 #include "tests/support/office.h"
 #include "tests/support/pdf.h"
+#include "tests/support/process.h"
 #include "tests/support/profile.h"
 
 namespace qpx::reportkit {
@@ -155,6 +156,27 @@ TEST(Export, PicturesBecomeTheSpreadsheetsFormats)
     };
     for (const auto& [value, picture, format] : cases)
         EXPECT_EQ(xls::numberFormatFor(value, picture), format);
+}
+
+TEST(Export, ATitleThatSpansColumnsDoesNotHideItsNeighbour)
+{
+    const auto report = listOf({{"A"}, {"B"}, {"C"}}, {{"a", "b", "c"}});
+    addLabel(*report->Sections.Item("PageHeader"), "Allergies", 0, 0, 2100);
+    addLabel(*report->Sections.Item("PageHeader"), "Penicillin", 2100, 0, 780);
+
+    EXPECT_EQ(test::readWorkbook(exported(*report, ExportFormat::Spreadsheet)).at(0).at(0),
+              (SheetRow{"Allergies", "Penicillin"}));
+}
+
+TEST(Export, AColumnIsWideEnoughForAFigureThatWrappedOnThePage)
+{
+    const auto report = listOf({{"Seen", FieldType::Date}}, {{Date::from({2024, 12, 25, 10, 30})}});
+    const auto widthInDigits = "import sys, xlrd; book = xlrd.open_workbook(sys.argv[1], formatting_info=True);"
+                               "print(book.sheets()[0].colinfo_map[0].width // 256)";
+    const auto file = exported(*report, ExportFormat::Spreadsheet);
+
+    EXPECT_GE(std::stoul(test::runProgram({"/usr/bin/python3", "-c", widthInDigits, file}).output),
+              std::string("12/25/2024 10:30:00 AM").size());
 }
 
 TEST(Export, TheBandsOfAWideReportStandSideBySideAgain)

@@ -35,12 +35,14 @@ public:
         return columnAt(isRightAligned(text) ? text.bounds.right() - inset - 1 : text.bounds.left + inset);
     }
 
-    /// The columns that a title or the like covers, and no neighbour needs.
-    std::size_t spanOf(const Placed& text) const
+    /// The columns that a title or the like covers, and its neighbour does not need: a merged cell would hide that.
+    std::size_t spanOf(const TextLine& line, std::size_t index) const
     {
+        const Placed& text = line.texts[index];
+        const std::size_t end = index + 1 < line.texts.size() ? columnOf(line.texts[index + 1]) : count();
         const std::size_t first = columnOf(text);
         std::size_t next = first + 1;
-        while (next < lefts_.size() && lefts_[next] + columnTolerance < text.bounds.right())
+        while (next < end && lefts_[next] + columnTolerance < text.bounds.right())
             ++next;
         return next - first;
     }
@@ -114,6 +116,20 @@ Cell cellOf(const RichTextItem& item)
     return cell;
 }
 
+/// How wide a column must be that holds this cell. A figure cannot wrap there, and would show as "###".
+Twips widthFor(const Placed& text, const xls::CellFormat& format)
+{
+    const auto* plain = text.as<TextItem>();
+    const bool isRightAligned = format.alignment == TextAlignment::Right;
+    if (!plain || format.wraps || (format.quoted && !isRightAligned))
+        return text.bounds.width;
+
+    // The reader's machine may have only a wider font.
+    const Twips needed = lineWidthOf(plain->text, format.characters.font) / 5 * 6;
+    // The box of a right-aligned title reaches over the columns to its left.
+    return isRightAligned ? needed : std::max(needed, text.bounds.width);
+}
+
 bool needsATallRow(const Cell& cell)
 {
     return cell.format.wraps || cell.format.characters.font.size > CharacterStyle().font.size;
@@ -150,13 +166,16 @@ private:
 
         for (bool unfinished = true; unfinished; ++row_) {
             unfinished = false;
-            for (std::size_t index = 0; index < cells.size(); ++index)
-                unfinished |= addCell(line.texts[index], cells[index], section);
+            for (std::size_t index = 0; index < cells.size(); ++index) {
+                // Rows of data stay unmerged, or they could not be sorted.
+                const std::size_t span = section == SectionType::Detail ? 1 : columns_.spanOf(line, index);
+                unfinished |= addCell(line.texts[index], cells[index], span);
+            }
         }
     }
 
     /// Takes as much as one cell holds out of `cell`, and returns whether text is left for the row below.
-    bool addCell(const Placed& text, Cell& cell, SectionType section)
+    bool addCell(const Placed& text, Cell& cell, std::size_t span)
     {
         xls::CellValue value = std::exchange(cell.value, {});
         auto* characters = std::get_if<std::u16string>(&value);
@@ -167,11 +186,9 @@ private:
             characters->resize(length);
         }
 
-        // Rows of data stay unmerged, or they could not be sorted.
         const std::size_t column = columns_.columnOf(text);
-        const std::size_t span = section == SectionType::Detail ? 1 : columns_.spanOf(text);
         if (span == 1)
-            workbook_.widen(column, text.bounds.width + cellMargins);
+            workbook_.widen(column, widthFor(text, cell.format) + cellMargins);
         workbook_.add({row_, column}, std::move(value), cell.format, span);
         return overflows;
     }
