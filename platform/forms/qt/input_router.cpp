@@ -8,14 +8,15 @@
 #include "platform/forms/qt/input_codes.h"
 #include "platform/forms/qt/peer.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 
 namespace qpx::forms {
 
 namespace {
 
-/// The release that belongs to a refused press is dropped with it.
-bool pressWasRefused = false;
+/// The last press was refused, or has had its release already.
+bool dropsRelease = false;
 
 /// Raises a key event on the containers that preview keys, from the outside in, and then on the control, for as long
 /// as nobody swallows the key.
@@ -117,15 +118,28 @@ bool routeKeyRelease(Control& control, QKeyEvent& event, const Delivery& deliver
     return deliver(event);
 }
 
-bool routeMousePress(const QWidget& receiver, QEvent& event, const Delivery& deliver)
+bool routeMousePress(const QWidget& receiver, QMouseEvent& event, const Delivery& deliver)
 {
     const QWidget* target = &receiver;
     while (target && !(target->focusPolicy() & Qt::ClickFocus))
         target = target->parentWidget();
 
+    const auto isHeld = [&] { return QGuiApplication::mouseButtons().testFlag(event.button()); };
+    const bool wasHeld = isHeld();
     const bool refused = target && target->isEnabled() && !mayMoveFocusTo(*target);
-    pressWasRefused = refused;
-    return refused || deliver(event);
+    const bool letGo = wasHeld && !isHeld();
+    dropsRelease = refused || letGo;
+    if (refused)
+        return true;
+    const bool handled = deliver(event);
+
+    // The button came up while Validate showed a message. Without its release, the click would be lost half done.
+    if (letGo) {
+        QMouseEvent release(QEvent::MouseButtonRelease, event.position(), event.globalPosition(), event.button(),
+                            Qt::NoButton, event.modifiers());
+        deliver(release);
+    }
+    return handled;
 }
 
 /// A button's access key is a way of leaving a field too.
@@ -178,8 +192,9 @@ bool route(QWidget& receiver, QEvent& event, const Delivery& deliver)
         return routeComposedText(*control, static_cast<QInputMethodEvent&>(event), deliverIfThere);
     case QEvent::Shortcut: return routeAccessKey(*control, receiver, event, deliverIfThere);
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: return routeMousePress(receiver, event, deliverIfThere);
-    case QEvent::MouseButtonRelease: return std::exchange(pressWasRefused, false) || deliver(event);
+    case QEvent::MouseButtonDblClick:
+        return routeMousePress(receiver, static_cast<QMouseEvent&>(event), deliverIfThere);
+    case QEvent::MouseButtonRelease: return std::exchange(dropsRelease, false) || deliver(event);
     case QEvent::FocusIn: {
         const bool handled = deliver(event);
         announceFocus(widgetOf(*control));

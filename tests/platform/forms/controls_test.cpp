@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QWheelEvent>
+#include <qtestmouse.h>
 
 namespace qpx::forms {
 namespace {
@@ -359,6 +360,23 @@ TEST_F(Modal, FormOpenedByAClickIsWorkedAndClosedEvenIfTheHandlerFails)
     stage.onForm = [](const Dialog&) { user::click("cmdMissing"); };
     EXPECT_ERROR(ErrorCode::ObjectRequired, form.showModal());
     EXPECT_FALSE(form.visible());
+}
+
+TEST_F(Modal, AClickGoesThroughOnceThoughItsButtonCameUpDuringValidation)
+{
+    log(entry->cmdGo.Click, "go");
+    entry->txtFirst.Validate.connect([&](bool&) { form.showModal(); });
+    stage.onForm = [](const Dialog&) { user::click("OK"); };
+    entry->txtFirst.setFocus();
+
+    QWidget& window = widgetOf(stage.window());
+    const QPoint point = widgetOf(entry->cmdGo).mapTo(&window, QPoint(5, 5));
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, point);
+    EXPECT_THAT(takeEvents(), ElementsAre("load", "activate", "OK", "go"));
+
+    entry->txtFirst.setFocus();
+    user::click("cmdGo");
+    EXPECT_THAT(events, ElementsAre("activate", "OK", "go"));
 }
 
 TEST_F(Modal, StandardDialogsTakeTheirAnswersOrTheirDefaults)
