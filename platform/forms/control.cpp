@@ -173,14 +173,12 @@ void Control::appearanceChanged()
     widget.update();
 }
 
-std::string Control::toolTipText() const
-{
-    return widgetOf(*this).toolTip().toStdString();
-}
-
 void Control::setToolTipText(const std::string& text)
 {
-    widgetOf(*this).setToolTip(toQString(text));
+    toolTipText_ = text;
+    // Qt would take anything in angle brackets for markup.
+    const QString literal = "<p style='white-space:pre'>" + toQString(text).toHtmlEscaped() + "</p>";
+    widgetOf(*this).setToolTip(text.empty() ? QString() : literal);
 }
 
 void Control::setMousePointer(Pointer pointer)

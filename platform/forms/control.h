@@ -62,7 +62,7 @@ public:
     Color backColor() const { return backColor_; }
     void setBackColor(Color color);
 
-    std::string toolTipText() const;
+    const std::string& toolTipText() const { return toolTipText_; }
     void setToolTipText(const std::string& text);
     Pointer mousePointer() const { return pointer_; }
     /// An unknown code is the invalid-property-value error.
@@ -112,6 +112,7 @@ private:
     std::unique_ptr<Peer> peer_;
     Container* parent_ = nullptr;
     std::string name_;
+    std::string toolTipText_;
     Rect bounds_;
     std::shared_ptr<FontObject> font_;
     ScopedConnection fontChanges_;

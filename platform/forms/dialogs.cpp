@@ -5,6 +5,7 @@
 #include "platform/forms/qt/modal.h"
 
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -25,6 +26,17 @@ QMessageBox::Icon toQtIcon(Icon icon)
     return QMessageBox::NoIcon;
 }
 
+/// Qt sizes a message box by its text alone, and the window manager would then cut a short message's title.
+void makeRoomForTitle(QMessageBox& box)
+{
+    constexpr int titleBarButtons = 130;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + titleBarButtons;
+    auto& grid = static_cast<QGridLayout&>(*box.layout());
+    grid.addItem(new QSpacerItem(width, 0), grid.rowCount(), 0, 1, grid.columnCount());
+}
+
 /// Returns whether the first button, which is the default one, was pressed. Escape presses the last.
 bool runMessageBox(const std::string& message, const std::string& title, Icon icon, const QStringList& captions)
 {
@@ -35,6 +47,7 @@ bool runMessageBox(const std::string& message, const std::string& title, Icon ic
         buttons.append(box.addButton(caption, buttons.empty() ? QMessageBox::AcceptRole : QMessageBox::RejectRole));
     box.setDefaultButton(buttons.front());
     box.setEscapeButton(buttons.back());
+    makeRoomForTitle(box);
 
     const auto press = [&](const std::string& caption) {
         for (QPushButton* button : buttons) {

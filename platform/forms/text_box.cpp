@@ -61,9 +61,4 @@ void TextBox::selectAll()
     widgetOf<QLineEdit>(*this).selectAll();
 }
 
-std::string TextBox::selectedText() const
-{
-    return widgetOf<QLineEdit>(*this).selectedText().toStdString();
-}
-
 } // namespace qpx::forms

@@ -15,7 +15,6 @@ public:
     void setMaxLength(int length);
 
     void selectAll();
-    std::string selectedText() const;
 
     /// Button, Shift and the place. It is raised before the box's context menu opens.
     Event<std::int16_t, std::int16_t, Point> MouseDown;
