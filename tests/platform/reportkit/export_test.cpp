@@ -5,6 +5,7 @@
 #include "tests/platform/reportkit/reports.h"
 #include "tests/support/automation.h"
 #include "tests/support/office.h"
+#include "tests/support/paths.h"
 #include "tests/support/pdf.h"
 #include "tests/support/process.h"
 #include "tests/support/profile.h"
@@ -144,6 +145,20 @@ TEST(Export, ValuesKeepTheirKindAndTextIsNeverAFormulaOrMarkup)
     const auto rtf = exported(*report, ExportFormat::RichText);
     EXPECT_THAT(test::readRtf(rtf), Contains("{\\b é}"));
     EXPECT_THAT(system::readFile(rtf), HasSubstr("\\u26446 ? \\u-10179 ?\\u-8704 ?"));
+}
+
+TEST(Export, RichTextKeepsStylesAndPictures)
+{
+    const auto report = reportOf({{"Body"}}, {{R"({\rtf1\qc Take {\b two} daily})"}});
+    Section& detail = *report->Sections.Item("Detail");
+    detail.Controls.Add<RichEdit>()->DataField = "Body";
+    detail.Controls.Add<Image>()->Picture =
+        forms::Picture::load(test::sourcePath("standins/server/pictures/claim_form.jpg").string());
+
+    const auto file = exported(*report, ExportFormat::RichText);
+    EXPECT_THAT(test::runProgram({"unrtf", "--html", "--nopict", file}).output,
+                testing::ContainsRegex("<center>.*Take .*<b>two</b>.* daily"));
+    EXPECT_THAT(system::readFile(file), testing::ContainsRegex("jpegblip[^}]*\nffd8ff"));
 }
 
 TEST(Export, PicturesBecomeTheSpreadsheetsFormats)

@@ -24,7 +24,6 @@ public:
 
     PageView();
 
-    std::span<const Page> pages() const { return pages_; }
     int pageCount() const { return static_cast<int>(pages_.size()); }
     /// The pages must last until others are given. The view stays on the page of the same number.
     void setPages(std::span<const Page> pages);
