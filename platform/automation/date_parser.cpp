@@ -22,11 +22,6 @@ struct Token {
 using Kind = Token::Kind;
 using Tokens = std::vector<Token>;
 
-bool isLetter(char character)
-{
-    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
-}
-
 std::optional<Token> wordToken(const std::string& word)
 {
     if (word == "am" || word == "a")
@@ -55,8 +50,8 @@ std::optional<Tokens> tokenise(std::string_view text)
             if (value > 9999)
                 return std::nullopt;
             tokens.push_back({Kind::Number, value});
-        } else if (isLetter(character)) {
-            while (at < text.size() && isLetter(text[at]))
+        } else if (text::isLetter(character)) {
+            while (at < text.size() && text::isLetter(text[at]))
                 ++at;
             const auto word = wordToken(text::lower(text.substr(start, at - start)));
             if (!word)

@@ -30,6 +30,11 @@ constexpr bool isDigit(char32_t character)
 {
     return character >= '0' && character <= '9';
 }
+/// Only A to Z, in either case.
+constexpr bool isLetter(char32_t character)
+{
+    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
+}
 /// At least one character, and nothing but 0 to 9.
 bool isDigits(std::string_view text);
 

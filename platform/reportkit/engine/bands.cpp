@@ -39,8 +39,11 @@ Bands::Bands(const Report& layout, const Sheet& sheet)
     // Running into the right margin is better than a further page for each page.
     for (const Column& column : columns) {
         const Twips start = starts_.back();
-        if (column.right > start + printable_ && farthest > start + toEdge_ && column.left > start)
-            starts_.push_back(column.left);
+        if (column.right <= start + printable_ || farthest <= start + toEdge_ || column.left <= start)
+            continue;
+        if (&column == &columns.front())
+            starts_.clear(); // Nothing would stand on the first page.
+        starts_.push_back(column.left);
     }
 }
 

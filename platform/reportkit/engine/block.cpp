@@ -13,7 +13,7 @@ struct Overloaded : Cases... {
 
 bool isBlank(std::string_view text)
 {
-    return text.find_first_not_of(" \n") == text.npos;
+    return withoutTrailingBlanks(text).empty();
 }
 
 /// Whether it is more than its frame.
@@ -176,6 +176,23 @@ private:
 bool Block::isBlank() const
 {
     return std::ranges::none_of(items, leavesInk);
+}
+
+std::optional<Twips> Block::pageBreak() const
+{
+    std::optional<Twips> first;
+    for (const Item& item : items) {
+        const auto* const rich = std::get_if<RichTextItem>(&item);
+        if (!rich || rich->lines.empty())
+            continue;
+        // A text's first line is where the text was placed, or where it goes on after the break.
+        const auto line = std::find_if(rich->lines.begin() + 1, rich->lines.end(), [&](const RichLine& each) {
+            return each.begin == 0 && rich->text.paragraphs[each.paragraph].startsPage;
+        });
+        if (line != rich->lines.end() && rich->bounds.top + line->top > 0)
+            first = std::min(first.value_or(maxLength), rich->bounds.top + line->top);
+    }
+    return first;
 }
 
 std::optional<Block> Block::splitOff(Twips room, bool pageIsEmpty)

@@ -17,6 +17,9 @@ struct Block {
     /// Whether it would leave the paper as it is.
     bool isBlank() const;
 
+    /// Where its rich text first asks for a new page.
+    std::optional<Twips> pageBreak() const;
+
     /// Keeps what fits into `room` and returns the rest, unless nothing but blank space is left. Text is split between
     /// its lines. On an empty page, whatever stands first stays even if it is too tall, so splitting always ends.
     std::optional<Block> splitOff(Twips room, bool pageIsEmpty);

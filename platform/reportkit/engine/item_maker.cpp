@@ -34,6 +34,22 @@ std::shared_ptr<const TextStyle> reduced(TextStyle style, double share)
     return std::make_shared<const TextStyle>(std::move(style));
 }
 
+/// Keeps the lines whose baselines the box holds, and always the first. An ellipsis tells of any text that goes.
+void dropHiddenLines(RichTextItem& item)
+{
+    auto& lines = item.lines;
+    std::optional<CharacterStyle> lost;
+    for (; lines.size() > 1 && lines.back().top + lines.back().ascent > item.bounds.height; lines.pop_back()) {
+        if (!lines.back().runs.empty())
+            lost = lines.back().runs.front().style;
+    }
+    if (!lost)
+        return;
+    if (lines.back().runs.empty())
+        lines.back().runs.push_back({.style = *lost});
+    lines.back().runs.back().text += ellipsis;
+}
+
 } // namespace
 
 ItemMaker::ItemMaker(const Control& control, bool mayChange)
@@ -76,8 +92,8 @@ TextItem ItemMaker::makeText(const Rect& box, Sizing sizing)
     const bool wraps = plain_->MultiLine && plain_->WordWrap;
     if (item.text.find('\n') != item.text.npos || (wraps && typeface_->widthOf(item.text) > width))
         item.lines = breakLines(item.text, *typeface_, wraps ? std::optional(width) : std::nullopt);
-    else if (plain_->ShrinkToFit && typeface_->widthOf(item.text) > width)
-        item.style = reduced(*style_, width / typeface_->widthOf(item.text));
+    else if (plain_->ShrinkToFit && typeface_->widthOf(withoutTrailingBlanks(item.text)) > width)
+        item.style = reduced(*style_, width / typeface_->widthOf(withoutTrailingBlanks(item.text)));
 
     const std::int64_t lineHeight = typeface_->lineHeight();
     if (sizing == Sizing::ToText) {
@@ -97,8 +113,7 @@ RichTextItem ItemMaker::makeRichText(const RichEdit& control, const Rect& box, S
     item.lines = breakLines(item.text, box.width - 2 * item.frame.padding());
     if (sizing == Sizing::ToText)
         item.bounds.height = fittedHeight(control, box.height, item.lines.empty() ? 0 : item.lines.back().bottom());
-    while (item.lines.size() > 1 && item.lines.back().top + item.lines.back().ascent > item.bounds.height)
-        item.lines.pop_back();
+    dropHiddenLines(item);
     return item;
 }
 

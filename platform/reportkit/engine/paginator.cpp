@@ -52,15 +52,18 @@ bool Paginator::wantsNewPage(const Block& block, Twips keptWith) const
     if (empty_)
         return false;
     // A detail that is designed to take most of a page is a letter or a form, and never shares one with another.
-    if (block.section == SectionType::Detail && hasDetail_ && block.designedHeight > capacity_ / 2)
+    // Nor does the group header that belongs to it.
+    if (hasDetail_ && (block.section == SectionType::Detail ? block.designedHeight : keptWith) > capacity_ / 2)
         return true;
     const Twips wanted = block.height + (block.height + keptWith <= capacity_ ? keptWith : 0);
     if (wanted <= room() || block.isBlank())
         return false;
     if (!block.flows && wanted <= capacity_)
         return true;
-    // It will be split. It begins here, unless that would cut into what was designed to stay together.
-    return room() <= 0 || (block.designedHeight > room() && block.designedHeight <= capacity_);
+    // It will be split. It begins here, unless that would cut into what was designed to stay together. A letter does
+    // not leave its headers alone on a page.
+    const bool followsHeaders = block.flows && block.section == SectionType::Detail && !hasDetail_;
+    return room() <= 0 || (block.designedHeight > room() && block.designedHeight <= capacity_ && !followsHeaders);
 }
 
 std::optional<Block> Paginator::place(Block block)
@@ -70,7 +73,9 @@ std::optional<Block> Paginator::place(Block block)
 
     std::optional<Block> rest;
     const bool mayOvershoot = empty_ && block.height <= std::min(block.designedHeight, room() + overshoot);
-    if (block.height > room() && !mayOvershoot)
+    if (const auto pageBreak = block.flows ? block.pageBreak() : std::nullopt; pageBreak && *pageBreak < room())
+        rest = block.splitOff(*pageBreak, empty_);
+    else if (block.height > room() && !mayOvershoot)
         rest = block.splitOff(std::max(0, room()), empty_);
 
     empty_ = false;

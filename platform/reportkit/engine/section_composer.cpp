@@ -16,13 +16,24 @@ bool isPageField(const Field* field)
     return field && field->SummaryType == SummaryKind::PageCount;
 }
 
+/// Whether a picture lies behind the whole section, as that of a claim form does. It may have been left out for
+/// printing on paper that bears the form already.
+bool isForm(const Section& section, Twips printWidth)
+{
+    return std::ranges::any_of(section.Controls, [&](const std::shared_ptr<Control>& control) {
+        return control->as<Image>() && control->Top <= 0 && control->bounds().bottom() >= section.Height &&
+               control->Left <= 0 && control->bounds().right() >= printWidth;
+    });
+}
+
 } // namespace
 
 SectionComposer::SectionComposer(Section& section, const RunContext& context)
     : section_(section),
       context_(context),
       script_(section.Script, section.Name, context.environment),
-      hasScript_(script_.handles(onFormat) || script_.handles(onBeforePrint))
+      hasScript_(script_.handles(onFormat) || script_.handles(onBeforePrint)),
+      isForm_(isForm(section, context.printWidth))
 {
     for (const auto& control : section.Controls) {
         if (control->as<DataControl>())
@@ -86,25 +97,21 @@ void SectionComposer::runScript()
 
 Block SectionComposer::compose()
 {
-    Block block{.section = section_.Type};
     if (!section_.Visible)
-        return block;
+        return {.section = section_.Type};
 
-    block.items.reserve(slots_.size());
-    extents_.clear();
-    for (Slot& slot : slots_) {
-        const Control& control = *slot.control;
-        if (!control.Visible || (slot.isText && control.Width <= 0))
-            continue;
-        const Rect box = slot.isText ? context_.bands.narrowed(control.bounds()) : control.bounds();
-        const Rect& made = boundsOf(block.items.emplace_back(*slot.maker.make(box)));
-        extents_.push_back({box.top, box.bottom(), made.bottom()});
-        block.flows = block.flows || slot.richEdit;
-    }
+    const Twips designed = std::max(0, section_.Height);
+    Block block = blockSized(ItemMaker::Sizing::ToText);
+    // What grew out of a section that may not would be printed over the next one, or beyond the paper.
+    const auto grewOut = [&](const Extent& extent) { return extent.newBottom > std::max(designed, extent.bottom); };
+    if (!section_.CanGrow && std::ranges::any_of(extents_, grewOut))
+        block = blockSized(ItemMaker::Sizing::AsDesigned);
+    if (!(block.height > designed ? section_.CanGrow : section_.CanShrink))
+        block.height = designed;
+    block.designedHeight = std::min(designed, block.height);
+    if (block.height > designed && !isForm_)
+        levelCells(block);
 
-    block.designedHeight = std::max(0, section_.Height);
-    block.height = arrange(block.items);
-    block.designedHeight = std::min(block.designedHeight, block.height);
     if (section_.BackStyle == Backing::Opaque) {
         const ShapeItem background{
             .bounds = {0, 0, context_.printWidth, block.height}, .pen = {PenStyle::None}, .fill = section_.BackColor};
@@ -113,7 +120,36 @@ Block SectionComposer::compose()
     return block;
 }
 
-/// Moves each item so that it keeps its distance from all that was designed above it, and gives the section's height.
+/// The block is as tall as its items need.
+Block SectionComposer::blockSized(ItemMaker::Sizing sizing)
+{
+    Block block{.section = section_.Type};
+    block.items.reserve(slots_.size());
+    extents_.clear();
+    for (Slot& slot : slots_) {
+        const Control& control = *slot.control;
+        if (!control.Visible || (slot.isText && control.Width <= 0))
+            continue;
+        const Rect box = slot.isText ? context_.bands.narrowed(control.bounds()) : control.bounds();
+        const Rect& made = boundsOf(block.items.emplace_back(*slot.maker.make(box, sizing)));
+        extents_.push_back({box.top, box.bottom(), made.bottom()});
+        block.flows = block.flows || slot.richEdit;
+    }
+    block.height = arrange(block.items);
+    return block;
+}
+
+/// The bordered cells of a row end together, also when only one of them has grown.
+void SectionComposer::levelCells(Block& block) const
+{
+    for (std::size_t index = 0; index < extents_.size(); ++index) {
+        auto* const cell = std::get_if<TextItem>(&block.items[index]);
+        if (cell && cell->style->frame.hasSides() && extents_[index].bottom == section_.Height)
+            cell->bounds.height = block.height - cell->bounds.top;
+    }
+}
+
+/// Moves each item so that it keeps its distance from all that was designed above it, and gives the height they need.
 Twips SectionComposer::arrange(std::vector<Item>& items)
 {
     // How far the lowest of the controls that end above this line has moved.
@@ -129,7 +165,8 @@ Twips SectionComposer::arrange(std::vector<Item>& items)
         return actual - designed;
     };
 
-    if (std::ranges::any_of(extents_, [](const Extent& extent) { return extent.newBottom != extent.bottom; })) {
+    const auto hasChanged = [](const Extent& extent) { return extent.newBottom != extent.bottom; };
+    if (!isForm_ && std::ranges::any_of(extents_, hasChanged)) {
         std::vector<std::size_t> order(items.size());
         std::iota(order.begin(), order.end(), 0);
         std::ranges::sort(order, {}, [&](std::size_t index) { return extents_[index].top; });
@@ -140,11 +177,10 @@ Twips SectionComposer::arrange(std::vector<Item>& items)
         }
     }
 
-    const Twips designed = std::max(0, section_.Height);
-    Twips needed = designed + shiftAbove(INT32_MAX);
+    Twips needed = std::max(0, section_.Height) + shiftAbove(INT32_MAX);
     for (const Extent& extent : extents_)
         needed = std::max(needed, extent.newBottom);
-    return (needed > designed ? section_.CanGrow : section_.CanShrink) ? std::max(0, needed) : designed;
+    return std::max(0, needed);
 }
 
 } // namespace qpx::reportkit

@@ -56,12 +56,16 @@ private:
     };
 
     script::Reader readerFor(const Slot& slot) const;
+    Block blockSized(ItemMaker::Sizing sizing);
     Twips arrange(std::vector<Item>& items);
+    void levelCells(Block& block) const;
 
     Section& section_;
     const RunContext& context_;
     script::Script script_;
     bool hasScript_;
+    /// On a form everything stays in its printed box, whatever grows above it.
+    bool isForm_;
     bool showsPageNumber_ = false;
     std::vector<Slot> slots_;
     /// One for each item of the block that is being composed.

@@ -92,13 +92,14 @@ std::vector<FlowBlock> Flow::blocksOf(std::span<const Page> bands)
 {
     std::vector<FlowBlock> blocks;
     for (const Page& page : bands) {
+        const Twips bandLeft = page.bandLeft - bands.front().bandLeft;
         for (std::size_t index = 0; const Strip& strip : page.strips) {
             if (index == blocks.size())
                 blocks.push_back({strip.section, strip.height});
             for (const Item& item : page.itemsOf(strip)) {
-                const Rect bounds = boundsOf(item).movedBy(page.bandLeft - page.sheet.leftMargin, -strip.top);
+                const Rect bounds = boundsOf(item).movedBy(bandLeft - page.sheet.leftMargin, -strip.top);
                 // What reaches into this band from an earlier one has been taken there.
-                if (page.band == 0 || bounds.left >= page.bandLeft)
+                if (page.band == 0 || bounds.left >= bandLeft)
                     blocks[index].items.push_back({bounds, &item});
                 if (bands.size() > 1) {
                     const Twips needed = sheet_.leftMargin + bounds.right() + sheet_.rightMargin;

@@ -39,7 +39,7 @@ template <> inline constexpr auto storedMembers<CharacterStyle> = std::tuple(&Ch
 template <> inline constexpr auto storedMembers<TextRun> = std::tuple(&TextRun::text, &TextRun::style);
 template <> inline constexpr auto storedMembers<Paragraph> = std::tuple(&Paragraph::runs, &Paragraph::alignment,
     &Paragraph::leftIndent, &Paragraph::rightIndent, &Paragraph::firstIndent, &Paragraph::spaceBefore,
-    &Paragraph::spaceAfter, &Paragraph::tabStops);
+    &Paragraph::spaceAfter, &Paragraph::tabStops, &Paragraph::startsPage);
 template <> inline constexpr auto storedMembers<RichText> = std::tuple(&RichText::paragraphs);
 // clang-format on
 

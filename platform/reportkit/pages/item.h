@@ -31,11 +31,9 @@ struct Frame {
     std::optional<Color> background;
     Borders borders;
 
+    bool hasSides() const { return borders.LeftStyle != PenStyle::None || borders.RightStyle != PenStyle::None; }
     /// The room that text leaves to the left and the right edge.
-    Twips padding() const
-    {
-        return borders.LeftStyle != PenStyle::None || borders.RightStyle != PenStyle::None ? 30 : 0;
-    }
+    Twips padding() const { return hasSides() ? 30 : 0; }
     bool operator==(const Frame&) const = default;
 };
 
@@ -70,6 +68,8 @@ struct TextItem {
 
     std::size_t lineCount() const { return lines.empty() ? 1 : lines.size(); }
     std::string_view line(std::size_t index) const;
+    /// Whether there is more text after the last line that shows.
+    bool hidesLines() const { return !lines.empty() && withoutTrailingBlanks(text).size() > lines.back().end; }
 };
 
 struct RichTextItem {

@@ -18,7 +18,7 @@ constexpr auto npos = std::string_view::npos;
 /// Every character beyond ASCII counts as a letter, so that a column may have any name.
 bool isLetter(char byte)
 {
-    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || static_cast<unsigned char>(byte) >= 0x80;
+    return text::isLetter(byte) || static_cast<unsigned char>(byte) >= 0x80;
 }
 
 std::size_t wordLength(std::string_view source)

@@ -1,6 +1,7 @@
 #include "platform/reportkit/text/line_breaking.h"
 
 #include "platform/automation/error.h"
+#include "platform/automation/text.h"
 #include "platform/reportkit/text/qt/typeface.h"
 
 #include <algorithm>
@@ -11,17 +12,14 @@ namespace qpx::reportkit {
 namespace {
 
 constexpr Twips defaultTabWidth = forms::twipsPerInch / 2;
+/// As a share of the line.
+constexpr double deepestIndent = 0.8;
 /// Bounds what is measured at once, so that a text without blanks still breaks in linear time.
 constexpr std::size_t longestWord = 512;
 
 bool isBlank(char character)
 {
     return character == ' ' || character == '\t';
-}
-
-bool isLetter(char character)
-{
-    return (character | 0x20) >= 'a' && (character | 0x20) <= 'z';
 }
 
 std::size_t nextCharacter(std::string_view text, std::size_t position)
@@ -37,7 +35,7 @@ std::size_t endOfWord(std::string_view text, std::size_t begin)
 {
     std::size_t end = begin;
     while (end < text.size() && !isBlank(text[end]) && text[end] != '\n' && end - begin < longestWord) {
-        if (end >= begin + 2 && text[end - 1] == '-' && isLetter(text[end - 2]) && isLetter(text[end]))
+        if (end >= begin + 2 && text[end - 1] == '-' && text::isLetter(text[end - 2]) && text::isLetter(text[end]))
             break;
         end = nextCharacter(text, end);
     }
@@ -52,7 +50,9 @@ struct LineEnd {
 };
 
 /// Fills one line. `advance(x, begin, end)` gives the place at which these bytes end when they begin at x.
-LineEnd fillLine(std::string_view text, std::size_t begin, double x, double limit, const auto& advance)
+/// A word that has the line to itself stays whole up to `wordLimit`.
+LineEnd fillLine(std::string_view text, std::size_t begin, double x, double limit, double wordLimit,
+                 const auto& advance)
 {
     for (std::size_t end = begin;;) {
         const std::size_t word = std::min(text.find_first_not_of(" \t", end), text.size());
@@ -60,7 +60,7 @@ LineEnd fillLine(std::string_view text, std::size_t begin, double x, double limi
         if (word == wordEnd)
             return {end, word + 1, false};
 
-        if (const double reached = advance(x, end, wordEnd); reached <= limit) {
+        if (const double reached = advance(x, end, wordEnd); reached <= (word == begin ? wordLimit : limit)) {
             x = reached;
             end = wordEnd;
             continue;
@@ -85,7 +85,9 @@ Twips rounded(double length)
 class ParagraphBreaker {
 public:
     ParagraphBreaker(const Paragraph& paragraph, Twips width)
-        : paragraph_(paragraph), text_(paragraph.text()), limit_(width - paragraph.rightIndent)
+        : paragraph_(paragraph),
+          text_(paragraph.text()),
+          limit_(width - std::clamp(paragraph.rightIndent, 0, std::max(0, width / 2)))
     {
         std::size_t end = 0;
         for (const TextRun& run : paragraph.runs)
@@ -99,8 +101,10 @@ public:
             return walk(x, begin, end, "\t", [](auto&&...) {});
         };
         for (std::size_t begin = 0; begin <= text_.size();) {
-            const double left = std::max(0, paragraph_.leftIndent + (begin == 0 ? paragraph_.firstIndent : 0));
-            const LineEnd line = fillLine(text_, begin, left, limit_, advance);
+            // Indents that were made for wider paper must not push the text out of its box.
+            const double indent = paragraph_.leftIndent + (begin == 0 ? paragraph_.firstIndent : 0);
+            const double left = std::max(0.0, std::min(indent, limit_ * deepestIndent));
+            const LineEnd line = fillLine(text_, begin, left, limit_, limit_, advance);
             take(lineOf(begin, line, left, std::max(0.0, limit_ - advance(left, begin, line.end))));
             begin = line.next;
         }
@@ -205,13 +209,31 @@ std::vector<LineSpan> breakLines(std::string_view text, const Typeface& typeface
     const auto advance = [&](double x, std::size_t begin, std::size_t end) {
         return width ? x + typeface.widthOf(text.substr(begin, end - begin)) : 0;
     };
+    const double limit = width.value_or(0);
     std::vector<LineSpan> lines;
     for (std::size_t begin = 0; begin <= text.size();) {
-        const LineEnd line = fillLine(text, begin, 0, width.value_or(0), advance);
+        const LineEnd line = fillLine(text, begin, 0, limit, limit / tightestSqueeze, advance);
         lines.push_back({static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(line.end)});
         begin = line.next;
     }
     return lines;
+}
+
+std::string_view withoutTrailingBlanks(std::string_view text)
+{
+    return text.substr(0, text.find_last_not_of(" \n") + 1);
+}
+
+std::string cutShort(std::string_view line, const Typeface& typeface, double width)
+{
+    double reached = typeface.widthOf(ellipsis);
+    std::size_t end = 0;
+    for (std::size_t next; end < line.size(); end = next) {
+        next = nextCharacter(line, end);
+        if (reached += typeface.widthOf(line.substr(end, next - end)); reached > width && end > 0)
+            break;
+    }
+    return std::string(line.substr(0, end)).append(ellipsis);
 }
 
 std::vector<RichLine> breakLines(const RichText& text, Twips width)

@@ -25,8 +25,20 @@ struct LineSpan {
 
 class Typeface;
 
-/// Breaks at each "\n" and, given a width, between words. Only a word that is wider than a line is broken itself.
+/// A line of plain text that is too wide for its box is painted narrower, down to this share of its width.
+constexpr double tightestSqueeze = 0.6;
+
+/// Ends every text that is not shown whole, so that part of a name or a number never passes for another.
+constexpr std::string_view ellipsis = "…";
+
+/// Breaks at each "\n" and, given a width, between words. Only a word that cannot be squeezed into a line is broken.
 std::vector<LineSpan> breakLines(std::string_view text, const Typeface& typeface, std::optional<Twips> width);
+
+/// Without the blanks and line breaks at its end, such as a column's padding.
+std::string_view withoutTrailingBlanks(std::string_view text);
+
+/// As much of the line as leaves the ellipsis room, but at least one character, and the ellipsis.
+std::string cutShort(std::string_view line, const Typeface& typeface, double width);
 
 /// A stretch of a line, with no tab or line break in it.
 struct PlacedRun {

@@ -49,6 +49,7 @@ struct Paragraph {
     Twips spaceAfter = 0;
     /// In rising order. Beyond the last there is one every half inch.
     std::vector<Twips> tabStops;
+    bool startsPage = false;
 
     std::string text() const;
     /// Extends the last run if it has this style.

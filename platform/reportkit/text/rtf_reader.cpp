@@ -1,8 +1,10 @@
 #include "platform/reportkit/text/rtf_reader.h"
 
 #include "platform/automation/text.h"
+#include "platform/reportkit/text/rtf_characters.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <map>
 #include <set>
@@ -19,7 +21,7 @@ constexpr std::size_t mostTabStops = 64;
 const std::map<std::string_view, std::string_view> characterWords{
     {"line", "\n"},  {"tab", "\t"},   {"cell", "\t"},   {"emdash", "—"},  {"endash", "–"},    {"bullet", "•"},
     {"lquote", "‘"}, {"rquote", "’"}, {"emspace", " "}, {"enspace", " "}, {"ldblquote", "“"}, {"rdblquote", "”"},
-    {"~", "\u00A0"}, {"_", "-"},      {"\\", "\\"},     {"{", "{"},       {"}", "}"},
+    {"~", "\u00A0"}, {"_", "-"},      {"\\", "\\"},     {"{", "{"},       {"}", "}"},         {"nestcell", "\t"},
 };
 
 const std::map<std::string_view, TextAlignment> alignmentWords{
@@ -35,10 +37,17 @@ const std::map<std::string_view, Twips Paragraph::*> spacingWords{
 };
 
 const std::map<std::string_view, bool forms::Font::*> fontSwitchWords{
-    {"b", &forms::Font::bold},           {"i", &forms::Font::italic},       {"strike", &forms::Font::strikethrough},
-    {"ul", &forms::Font::underline},     {"uld", &forms::Font::underline},  {"uldb", &forms::Font::underline},
-    {"uldash", &forms::Font::underline}, {"ulth", &forms::Font::underline}, {"ulw", &forms::Font::underline},
+    {"b", &forms::Font::bold},
+    {"i", &forms::Font::italic},
+    {"strike", &forms::Font::strikethrough},
+    {"ul", &forms::Font::underline},
+    {"uld", &forms::Font::underline},
+    {"uldb", &forms::Font::underline},
+    {"uldash", &forms::Font::underline},
+    {"ulth", &forms::Font::underline},
+    {"ulw", &forms::Font::underline},
     {"ulwave", &forms::Font::underline},
+    {"striked", &forms::Font::strikethrough},
 };
 
 const std::map<std::string_view, std::uint8_t forms::Rgb::*> channelWords{
@@ -47,17 +56,35 @@ const std::map<std::string_view, std::uint8_t forms::Rgb::*> channelWords{
     {"blue", &forms::Rgb::blue},
 };
 
-const std::set<std::string_view> paragraphEndWords{"par", "row", "page", "sect", "\n", "\r"};
-
-/// Groups that hold no body text. "*" opens any that a reader need not know.
-const std::set<std::string_view> skippedGroupWords{
-    "*",       "fldinst", "footer",    "footerf", "footerl", "footerr",    "header",     "headerf", "headerl",
-    "headerr", "info",    "listtable", "objdata", "pict",    "stylesheet", "nonshppict", "pntxta",  "pntxtb",
+const std::map<std::string_view, rtf::Level> levelWords{
+    {"super", rtf::Level::Raised}, {"up", rtf::Level::Raised},           {"sub", rtf::Level::Lowered},
+    {"dn", rtf::Level::Lowered},   {"nosupersub", rtf::Level::Baseline},
 };
 
-bool isLetter(char character)
+/// The parts of a document, in the order in which they are printed. The pages belong to the report, so a header or a
+/// footer stands only once.
+enum class Story { Header, Body, Notes, Footer };
+
+const std::map<std::string_view, Story> storyWords{
+    {"header", Story::Header},  {"headerf", Story::Header}, {"headerl", Story::Header}, {"headerr", Story::Header},
+    {"footer", Story::Footer},  {"footerf", Story::Footer}, {"footerl", Story::Footer}, {"footerr", Story::Footer},
+    {"footnote", Story::Notes}, {"shptxt", Story::Notes},
+};
+
+const std::set<std::string_view> paragraphEndWords{"par", "sect", "\n", "\r"};
+
+/// Groups that hold no text to print. "*" opens any that a reader need not know.
+const std::set<std::string_view> skippedGroupWords{
+    "*", "fldinst", "info", "listtable", "objdata", "pict", "stylesheet", "pntxta", "pntxtb",
+};
+
+/// Tells the reader of a letter that something is missing.
+constexpr std::string_view pictureMark = "[picture]";
+
+void addTabStop(std::vector<Twips>& stops, Twips stop)
 {
-    return (character | 0x20) >= 'a' && (character | 0x20) <= 'z';
+    if (stops.size() < mostTabStops)
+        stops.insert(std::ranges::upper_bound(stops, stop), stop);
 }
 
 class RtfReader {
@@ -72,7 +99,7 @@ public:
         while (!rest_.empty()) {
             const auto plain = std::min(rest_.find_first_of("\\{}\r\n"), rest_.size());
             if (plain > 0) {
-                addSource(take(plain));
+                addSource(asSigns(take(plain)));
                 continue;
             }
             switch (take(1).front()) {
@@ -81,9 +108,12 @@ public:
             case '}': closeGroup(); break;
             }
         }
-        if (!paragraph_.runs.empty())
-            endParagraph();
-        return std::move(result_);
+        endOpenParagraph();
+
+        RichText result;
+        for (StoryText& story : stories_)
+            std::ranges::move(story.paragraphs, std::back_inserter(result.paragraphs));
+        return result;
     }
 
 private:
@@ -92,12 +122,26 @@ private:
     /// What a group inherits, and gives up at its end.
     struct Group {
         Destination destination = Destination::Body;
+        Story story = Story::Body;
         CharacterStyle style;
+        /// The font by its number.
+        int font = 0;
+        std::optional<rtf::SignFont> signs;
+        rtf::Level level = rtf::Level::Baseline;
         Paragraph format;
+        bool inTable = false;
         bool hidden = false;
         /// How many characters stand in for each Unicode character, for readers that do not know it.
         int fallbackLength = 1;
     };
+
+    struct StoryText {
+        std::vector<Paragraph> paragraphs;
+        /// The text of the paragraph that has not ended yet.
+        Paragraph open;
+    };
+
+    Paragraph& openParagraph() { return stories_[static_cast<int>(group_.story)].open; }
 
     std::string_view take(std::size_t count)
     {
@@ -111,22 +155,24 @@ private:
         fallbackLeft_ = 0;
         if (outerGroups_.empty())
             return;
-        // The last paragraph need not be ended, and still has the format that the document's group gave it.
-        if (outerGroups_.size() == 1 && !paragraph_.runs.empty())
-            endParagraph();
+        // The last paragraph need not be ended, and still has the format that its story's group gave it.
+        if (outerGroups_.size() == 1 || outerGroups_.back().story != group_.story)
+            endOpenParagraph();
         const bool leavesFontTable = group_.destination == Destination::FontTable;
         group_ = std::move(outerGroups_.back());
         outerGroups_.pop_back();
-        if (leavesFontTable && fonts_.contains(defaultFont_))
-            defaultStyle_.font.name = group_.style.font.name = fontName(defaultFont_);
+        if (leavesFontTable && fonts_.contains(defaultFont_)) {
+            selectFont(defaultFont_);
+            defaultStyle_.font.name = group_.style.font.name;
+        }
     }
 
     void readControl()
     {
-        const auto letters = std::ranges::find_if_not(rest_, isLetter) - rest_.begin();
+        const auto letters = std::ranges::find_if_not(rest_, text::isLetter) - rest_.begin();
         if (letters == 0) {
             const auto symbol = take(1);
-            return symbol == "'" ? readHexCharacter() : obey(symbol, std::nullopt);
+            return symbol == "'" ? readHexCharacters() : obey(symbol, std::nullopt);
         }
         const auto word = take(letters);
         int number = 0;
@@ -137,12 +183,37 @@ private:
         obey(word, numbered ? std::optional(number) : std::nullopt);
     }
 
-    void readHexCharacter()
+    /// Those that follow one another are read together, since a character may take two.
+    void readHexCharacters()
     {
-        const auto digits = rest_.substr(0, 2);
-        unsigned char code = 0;
-        take(std::from_chars(digits.data(), digits.data() + digits.size(), code, 16).ptr - digits.data());
-        addSource(text::fromAnsi(std::string(1, static_cast<char>(code))));
+        std::string bytes;
+        do {
+            const auto digits = rest_.substr(0, 2);
+            unsigned char code = 0;
+            take(std::from_chars(digits.data(), digits.data() + digits.size(), code, 16).ptr - digits.data());
+            if (fallbackLeft_ > 0)
+                --fallbackLeft_;
+            else
+                bytes += static_cast<char>(code);
+            take(rest_.find_first_not_of("\r\n"));
+        } while (rest_.starts_with("\\'") && !take(2).empty());
+
+        if (!group_.signs) {
+            const auto own = codePages_.find(group_.font);
+            return add(rtf::decode(bytes, own == codePages_.end() ? documentCodePage_ : own->second));
+        }
+        for (const unsigned char place : bytes)
+            addCodePoint(rtf::signOf(*group_.signs, place));
+    }
+
+    std::string asSigns(std::string_view characters) const
+    {
+        if (!group_.signs || group_.destination != Destination::Body)
+            return std::string(characters);
+        std::u32string places = text::toCodePoints(characters);
+        for (char32_t& place : places)
+            place = rtf::signOf(*group_.signs, place);
+        return text::fromCodePoints(places);
     }
 
     void obey(std::string_view word, std::optional<int> given)
@@ -150,10 +221,12 @@ private:
         const int number = given.value_or(0);
         if (word == "bin")
             take(std::max(0, number));
+        else if (const auto story = storyWords.find(word); story != storyWords.end())
+            beginStory(story->second);
         else if (group_.destination == Destination::Nowhere)
             return;
         else if (skippedGroupWords.contains(word))
-            group_.destination = Destination::Nowhere;
+            skipGroup(word);
         else if (word == "fonttbl")
             group_.destination = Destination::FontTable;
         else if (word == "colortbl")
@@ -166,34 +239,78 @@ private:
             group_.fallbackLength = std::max(0, number);
         else if (group_.destination != Destination::Body)
             defineTableEntry(word, number);
-        else if (paragraphEndWords.contains(word))
-            endParagraph();
-        else if (!formatParagraph(word, number))
+        else if (!divideText(word, number) && !formatParagraph(word, given))
             formatCharacters(word, given);
+    }
+
+    void beginStory(Story story)
+    {
+        group_.story = story;
+        group_.destination = Destination::Body;
+        group_.level = rtf::Level::Baseline;
+    }
+
+    void skipGroup(std::string_view word)
+    {
+        if (word == "pict" && group_.story == Story::Body)
+            add(pictureMark);
+        group_.destination = Destination::Nowhere;
+    }
+
+    /// A table's row becomes one paragraph, with a tab stop at the edge of each cell.
+    bool divideText(std::string_view word, int number)
+    {
+        if (paragraphEndWords.contains(word) && group_.inTable) {
+            add(" ");
+        } else if (paragraphEndWords.contains(word)) {
+            endParagraph();
+        } else if (word == "page") {
+            endOpenParagraph();
+            openParagraph().startsPage = true;
+        } else if (word == "trowd") {
+            cellEdges_.clear();
+        } else if (word == "cellx") {
+            addTabStop(cellEdges_, std::clamp(number, 0, widestIndent));
+        } else if (word == "row") {
+            group_.format = {.tabStops = cellEdges_};
+            group_.inTable = false;
+            endParagraph();
+        } else {
+            return false;
+        }
+        return true;
     }
 
     void defineTableEntry(std::string_view word, int number)
     {
         if (word == "f") {
             definedFont_ = number;
+        } else if (word == "fcharset") {
+            if (const auto codePage = rtf::codePageOfCharset(number))
+                codePages_[definedFont_] = *codePage;
         } else if (const auto channel = channelWords.find(word); channel != channelWords.end()) {
             definedColor_ = definedColor_.value_or(forms::Rgb());
             (*definedColor_).*channel->second = static_cast<std::uint8_t>(std::clamp(number, 0, 255));
         }
     }
 
-    bool formatParagraph(std::string_view word, int number)
+    bool formatParagraph(std::string_view word, std::optional<int> given)
     {
         Paragraph& format = group_.format;
-        const Twips length = std::clamp(number, -widestIndent, widestIndent);
+        const Twips length = std::clamp(given.value_or(0), -widestIndent, widestIndent);
+        if (word == "pard" || word == "intbl")
+            group_.inTable = word == "intbl";
+
         if (word == "pard")
             format = {};
+        else if (word == "pagebb")
+            format.startsPage = given != 0;
         else if (const auto alignment = alignmentWords.find(word); alignment != alignmentWords.end())
             format.alignment = alignment->second;
         else if (const auto spacing = spacingWords.find(word); spacing != spacingWords.end())
             format.*spacing->second = length;
-        else if ((word == "tx" || word == "cellx") && format.tabStops.size() < mostTabStops)
-            format.tabStops.insert(std::ranges::upper_bound(format.tabStops, length), length);
+        else if (word == "tx")
+            addTabStop(format.tabStops, length);
         else
             return false;
         return true;
@@ -205,22 +322,36 @@ private:
         CharacterStyle& style = group_.style;
         if (word == "plain") {
             style = defaultStyle_;
+            selectFont(defaultFont_);
+            group_.level = rtf::Level::Baseline;
             group_.hidden = false;
+        } else if (const auto level = levelWords.find(word); level != levelWords.end()) {
+            group_.level = given == 0 ? rtf::Level::Baseline : level->second;
         } else if (const auto flag = fontSwitchWords.find(word); flag != fontSwitchWords.end()) {
             style.font.*flag->second = given != 0;
         } else if (word == "ulnone") {
             style.font.underline = false;
-        } else if (word == "v") {
+        } else if (word == "v" || word == "deleted") {
             group_.hidden = given != 0;
+        } else if (word == "ansicpg") {
+            documentCodePage_ = number;
         } else if (word == "deff") {
             defaultFont_ = number;
         } else if (word == "f") {
-            style.font.name = fontName(number);
+            selectFont(number);
         } else if (word == "fs" && number > 0) {
             style.font.size = std::min(number, largestHalfPoints) / 2.0;
         } else if (word == "cf") {
             style.color = number >= 0 && number < std::ssize(colors_) ? colors_[number] : defaultStyle_.color;
         }
+    }
+
+    void selectFont(int number)
+    {
+        const std::string name = fontName(number);
+        group_.font = number;
+        group_.signs = rtf::signFontNamed(name);
+        group_.style.font.name = group_.signs ? defaultStyle_.font.name : name;
     }
 
     std::string fontName(int number)
@@ -232,17 +363,20 @@ private:
 
     void addUnicode(char16_t unit)
     {
-        constexpr char32_t highSurrogates = 0xD800, lowSurrogates = 0xDC00, surrogatesEnd = 0xE000;
+        constexpr char32_t highSurrogates = 0xD800, lowSurrogates = 0xDC00, surrogatesEnd = 0xE000, signPlaces = 0xF000;
         const char32_t high = std::exchange(highSurrogate_, 0);
-        if (unit < highSurrogates || unit >= surrogatesEnd)
-            add(text::fromCodePoints(std::u32string(1, unit)));
+        if (group_.signs && unit >= signPlaces && unit <= signPlaces + 0xFF)
+            addCodePoint(rtf::signOf(*group_.signs, unit - signPlaces));
+        else if (unit < highSurrogates || unit >= surrogatesEnd)
+            addCodePoint(unit);
         else if (unit < lowSurrogates)
             highSurrogate_ = unit;
         else if (high != 0)
-            add(text::fromCodePoints(
-                std::u32string(1, 0x10000 + ((high - highSurrogates) << 10) + unit - lowSurrogates)));
+            addCodePoint(0x10000 + ((high - highSurrogates) << 10) + unit - lowSurrogates);
         fallbackLeft_ = group_.fallbackLength;
     }
+
+    void addCodePoint(char32_t codePoint) { add(text::fromCodePoints({&codePoint, 1})); }
 
     /// Adds what is not the stand-in of a Unicode character.
     void addSource(std::string_view characters)
@@ -265,17 +399,30 @@ private:
                 colors_.push_back(color ? forms::rgb(color->red, color->green, color->blue) : defaultStyle_.color);
             }
         } else if (group_.destination == Destination::Body && !group_.hidden) {
-            const std::string shown = withPlainBreaks(std::string(characters));
+            const std::string shown = withPlainBreaks(rtf::atLevel(characters, group_.level));
             const bool isPadding = outerGroups_.empty() && text::trim(shown).empty();
             if (!shown.empty() && !isPadding)
-                paragraph_.append(shown, group_.style);
+                openParagraph().append(shown, group_.style);
         }
     }
 
     void endParagraph()
     {
-        paragraph_.append("", group_.style);
-        result_.paragraphs.emplace_back(group_.format).runs = std::exchange(paragraph_.runs, {});
+        Paragraph ended = std::exchange(openParagraph(), {});
+        ended.append("", group_.style);
+        // The first, the left and the right pages may each have the same header.
+        const bool isFurniture = group_.story == Story::Header || group_.story == Story::Footer;
+        if (isFurniture && !furniture_.insert(text::trim(ended.text())).second)
+            return;
+        Paragraph& paragraph = stories_[static_cast<int>(group_.story)].paragraphs.emplace_back(group_.format);
+        paragraph.runs = std::move(ended.runs);
+        paragraph.startsPage = paragraph.startsPage || ended.startsPage;
+    }
+
+    void endOpenParagraph()
+    {
+        if (!openParagraph().runs.empty())
+            endParagraph();
     }
 
     std::string_view rest_;
@@ -284,6 +431,8 @@ private:
     std::vector<Group> outerGroups_;
 
     std::map<int, std::string> fonts_;
+    std::map<int, int> codePages_;
+    int documentCodePage_ = rtf::ansiCodePage;
     int definedFont_ = 0;
     int defaultFont_ = 0;
     std::vector<Color> colors_;
@@ -291,8 +440,10 @@ private:
 
     std::size_t fallbackLeft_ = 0;
     char16_t highSurrogate_ = 0;
-    Paragraph paragraph_;
-    RichText result_;
+    std::vector<Twips> cellEdges_;
+    std::array<StoryText, static_cast<int>(Story::Footer) + 1> stories_;
+    /// The header and footer texts that need no further printing.
+    std::set<std::string> furniture_{""};
 };
 
 } // namespace

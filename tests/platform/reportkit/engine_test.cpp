@@ -232,10 +232,79 @@ TEST(Engine, GrowingAndShrinkingMoveWhatStandsBelow)
 
     field.CanGrow = false;
     report->Run();
-    EXPECT_THAT(printed(*report)[0].lines(), ElementsAre("one", "below", "below"));
+    EXPECT_THAT(printed(*report)[0].lines(), ElementsAre("one…", "below", "below"));
     field.MultiLine = false;
     report->Run();
     EXPECT_THAT(printed(*report)[0].lines(), ElementsAre("one two three", "below", "below"));
+}
+
+TEST(Engine, TextThatDoesNotFitIsSqueezedAndThenEndsInAnEllipsis)
+{
+    // Each character is 120 twips wide, so the box holds six, and ten when they are squeezed.
+    const struct {
+        const char* text;
+        bool wraps;
+        bool grows;
+        Texts lines;
+    } cases[] = {
+        {"12,345.67", false, false, {"12,345.67"}},
+        {"12,345,678.90", false, false, {"12,345,67…"}},
+        {"padded                        ", false, false, {"padded"}},
+        {"12,345.67", true, true, {"12,345.67"}},
+        {"12,345,678.90", true, true, {"12,345", ",678.90"}},
+        {"12,345,678.90", true, false, {"12,345…"}},
+        {"whole\r\n\r\n", true, false, {"whole"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto report = reportOver(rowsOf({c.text}));
+        Field& field = addField(*report->Sections.Item("Detail"), "Text", 0, 0, 730);
+        field.Font.name = "Courier New";
+        field.Alignment = TextAlignment::Right;
+        field.WordWrap = c.wraps;
+        field.CanGrow = c.grows;
+
+        const auto page = printed(*report).at(0);
+        EXPECT_EQ(page.lines(), c.lines);
+        for (const auto& word : page.words)
+            EXPECT_NEAR(word.right, 1440 + 730, 5);
+    }
+}
+
+TEST(Engine, NothingGrowsOutOfASectionThatMayNotGrow)
+{
+    const auto report = reportOver(rowsOf({"one\ntwo\nthree", "four\nfive"}), 500);
+    const auto detail = report->Sections.Item("Detail");
+    detail->CanGrow = false;
+    addField(*detail, "Text");
+    const auto rich = detail->Controls.Add<RichEdit>();
+    rich->DataField = "Text";
+    rich->Left = 2000;
+    EXPECT_THAT(printed(*report).at(0).lines(), ElementsAre("one… one…", "four four", "five five"));
+}
+
+TEST(Engine, TheBorderedCellsOfARowEndTogether)
+{
+    const auto report = reportOver(rowsOf({"one\ntwo\nthree"}));
+    const auto detail = report->Sections.Item("Detail");
+    addField(*detail, "Text");
+    addLabel(*detail, "cell", 1440).Border.LeftStyle = PenStyle::Solid;
+
+    report->Run();
+    const auto& items = report->Pages->pages()[0].items;
+    EXPECT_EQ(boundsOf(items[1]).bottom(), boundsOf(items[0]).bottom());
+}
+
+TEST(Engine, OnAFormNothingLeavesItsBox)
+{
+    const auto report = reportOver(nullptr, bodyHeight);
+    const auto detail = report->Sections.Item("Detail");
+    detail->Controls.Add<Image>()->setBounds({0, 0, report->PrintWidth, bodyHeight});
+    addLabel(*detail, "Heading").Font.size = 14;
+    addLabel(*detail, "box", 5000, 300);
+
+    ASSERT_THAT(run(*report), SizeIs(1));
+    EXPECT_EQ(boundsOf(report->Pages->pages()[0].items[2]).top, 1440 + 300);
 }
 
 TEST(Engine, ATallSectionIsSplitBetweenLinesAndLosesNoWord)
@@ -308,6 +377,12 @@ TEST(Engine, AWideReportContinuesSidewaysWithoutCuttingAColumn)
     addLabel(*letter->Sections.Item(0), "wide", 0, 0, 14400);
     addLabel(*letter->Sections.Item(0), "edge", 8375, 0, 1000);
     EXPECT_THAT(run(*letter), ElementsAre(Texts{"wide|edge"}));
+
+    // The run-time list moves a first column that is too wide to the next band.
+    const auto list = reportOver(nullptr);
+    list->PrintWidth = 32000;
+    addLabel(*list->Sections.Item(0), "memo", 15250, 0, 16000);
+    EXPECT_THAT(run(*list), ElementsAre(Texts{"memo"}));
 }
 
 TEST(Engine, ALetterMergesEachRowIntoItsTemplateOnAPageOfItsOwn)
@@ -329,6 +404,20 @@ TEST(Engine, ALetterMergesEachRowIntoItsTemplateOnAPageOfItsOwn)
     EXPECT_THAT(pages[1], ElementsAre("Dear [!Text], hello"));
     EXPECT_THAT(pages.end()[-2], ElementsAre(testing::EndsWith("w3000, hello")));
     EXPECT_THAT(pages.back(), ElementsAre("Dear Zed, hello"));
+}
+
+TEST(Engine, ALetterBreaksWhereItAsksToAndBringsItsGroupHeaderAlong)
+{
+    const auto report =
+        reportOver(rowsOf({"{\\rtf1 a\\par\\page b\\par\\pagebb c}", "{\\rtf1\\page d\\page\\par}"}), bodyHeight);
+    const auto body = report->Sections.Item("Detail")->Controls.Add<RichEdit>();
+    body->DataField = "Text";
+    body->Height = bodyHeight;
+    const auto header = report->Sections.Insert(0, "Header", SectionType::GroupHeader, 270);
+    header->DataField = "Text";
+    addLabel(*header, "patient");
+
+    EXPECT_THAT(run(*report), ElementsAre(Texts{"patient", "a"}, Texts{"b"}, Texts{"c"}, Texts{"patient", "d"}));
 }
 
 TEST(Engine, ALetterheadsBodyBeginsUnderItsHeader)

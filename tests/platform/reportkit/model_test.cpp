@@ -192,13 +192,32 @@ TEST(RichText, ReadsTheTextOfRtf)
         {"{\\rtf1 a\\par\r\n\\par b\\line c\\tab d\\par\r\n}\r\n", "a\r\n\r\nb\nc\td"},
         {"{\\rtf1 \\'e9\\'80 \\{\\\\\\} \\ldblquote x\\rdblquote}", "é€ {\\} “x”"},
         {"{\\rtf1 \\u937?a{\\uc2\\u956\\'3f\\'3fb}\\u-10179?\\u-8704?}", "Ωaμb😀"},
-        {"{\\rtf1{\\info{\\title t}}{\\*\\generator g;}{\\pict\\bin3 }}}}a{\\v hidden}b}", "ab"},
+        {"{\\rtf1{\\info{\\title t}}{\\*\\generator g;}{\\pict\\bin3 }}}}a{\\v hidden}{\\deleted no}b}", "[picture]ab"},
+        {"{\\rtf1{\\footer f}{\\headerl h\\par}{\\headerr{\\pict 00}h\\par}a{\\*\\footnote n}b}", "h\r\nab\r\nn\r\nf"},
         {"{\\rtf1{\\field{\\*\\fldinst INCLUDETEXT \"c:x\"}{\\fldrslt shown}}}", "shown"},
         {"{\\rtf1 cut {\\b sho", "cut sho"},
         {"{\\rtf1 a}}b\\'z\\fs99999999999999\\cf9\\f-1 c\\", "a\r\nbzc"},
     };
     for (const auto& [source, text] : cases)
         EXPECT_EQ(readRichText(source, {}).plainText(), text) << source;
+}
+
+TEST(RichText, KeepsTheMeaningThatAFontOrALevelGivesACharacter)
+{
+    const std::string fonts =
+        R"({\rtf1\ansicpg1250{\fonttbl{\f0 Arial;}{\f1\fcharset2 Symbol;}{\f2\fcharset161 Arial;})"
+        R"({\f3\fcharset128 Gothic;}{\f4\fcharset2 Wingdings;}})";
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(50 {\f1 m}g {\f1\'b3\u-3987\'6d\tab\u181?}m)", "50 μg ≥μ\tµm"},
+        {R"(\f2\'ec\plain\'a3\f3\'93)"
+         "\r\n"
+         R"(\'fa)",
+         "μŁ日"},
+        {R"(\f4\'fe \'a8\f0 x)", "☑ ☐x"},
+        {R"(10{\super 9}/L, O\sub 2\nosupersub 2, 1\up6 st\up0 1)", "10⁹/L, O₂2, 1st1"},
+    };
+    for (const auto& [source, text] : cases)
+        EXPECT_EQ(readRichText(fonts + source + "}", {}).plainText(), text) << source;
 }
 
 TEST(RichText, ReadsTheLookOfRtf)
@@ -249,6 +268,9 @@ TEST(RichText, BreaksAndPlacesLines)
     EXPECT_THAT(lines("\\li360\\fi-360 -\\tab aaaaa bbb"), ElementsAre("@0-@360aaaaa", "@360bbb"));
     EXPECT_THAT(lines("\\qr ab \\par\\qc ab"), ElementsAre("@970ab", "@480ab"));
     EXPECT_THAT(lines("\\qj aa bb cccccc d"), ElementsAre("@0aa @970bb", "@0cccccc d"));
+    EXPECT_THAT(lines("\\li9000\\ri-900 aa bb"), ElementsAre("@960aa", "@960bb"));
+    EXPECT_THAT(lines("\\trowd\\cellx500\\cellx999\\pard\\intbl a\\par b\\cell c\\cell\\row"),
+                ElementsAre("@0a b@500c"));
 }
 
 TEST(Drawing, KeepsWhatCanBeReadAndNothingFromOutside)

@@ -184,7 +184,7 @@ public:
         const double share = style.anchor == TextAnchor::Bottom ? 1 : style.anchor == TextAnchor::Middle ? 0.5 : 0;
         double top = item.bounds.top + std::max(0.0, spare) * share;
         for (std::size_t index = 0; index < item.lineCount(); ++index, top += typeface.lineHeight())
-            paintLine(item, item.line(index), top, typeface);
+            paintLine(item, index, top + typeface.ascent(), typeface);
     }
 
     void operator()(const RichTextItem& item)
@@ -203,25 +203,43 @@ public:
     void finish() { batch_.draw(); }
 
 private:
-    void paintLine(const TextItem& item, std::string_view line, double top, const Typeface& typeface)
+    void paintLine(const TextItem& item, std::size_t index, double baseline, const Typeface& typeface)
+    {
+        const double room = item.bounds.width - 2 * item.style->frame.padding();
+        const bool goesOn = index + 1 == item.lineCount() && item.hidesLines();
+        std::string_view line = item.line(index);
+        double width = typeface.widthOf(line);
+        if (width > room) {
+            line = withoutTrailingBlanks(line);
+            width = typeface.widthOf(line);
+        }
+        if (!goesOn && (line.empty() || width * tightestSqueeze <= room))
+            return paintAligned(item, line, width, baseline, typeface);
+
+        const std::string shortened = cutShort(line, typeface, room / tightestSqueeze);
+        paintAligned(item, shortened, typeface.widthOf(shortened), baseline, typeface);
+    }
+
+    /// Squeezes the line if it is wider than its box.
+    void paintAligned(const TextItem& item, std::string_view line, double width, double baseline,
+                      const Typeface& typeface)
     {
         const TextStyle& style = *item.style;
         const Twips padding = style.frame.padding();
-        const double spare = item.bounds.width - 2 * padding - typeface.widthOf(line);
+        const double room = std::max(1, item.bounds.width - 2 * padding);
         const double share = style.alignment == TextAlignment::Right    ? 1
                              : style.alignment == TextAlignment::Center ? 0.5
                                                                         : 0;
-        const QPointF origin(item.bounds.left + padding + std::max(0.0, spare) * share, top + typeface.ascent());
-        if (spare + padding >= 0)
+        const QPointF origin(item.bounds.left + padding + std::max(0.0, room - width) * share, baseline);
+        if (width <= room)
             return batch_.add(origin, line, style.characters, typeface);
 
-        // A line that may not wrap ends at the edge of its box.
         painter_.save();
-        const double height = typeface.lineHeight();
-        painter_.setClipRect(QRectF(item.bounds.left, top - height, item.bounds.width, 3 * height), Qt::IntersectClip);
-        TextBatch clipped(painter_);
-        clipped.add(origin, line, style.characters, typeface);
-        clipped.draw();
+        painter_.translate(origin);
+        painter_.scale(room / width, 1);
+        TextBatch squeezed(painter_);
+        squeezed.add({}, line, style.characters, typeface);
+        squeezed.draw();
         painter_.restore();
     }
 
