@@ -81,7 +81,8 @@ bool runModal(QDialog& widget, const Dialog& dialog, const ModalSteps& steps)
     const Showing showing(widget);
     if (steps.shown) {
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        steps.shown();
+        if (widget.isVisible())
+            steps.shown();
     }
     if (widget.isVisible() && !answerInUsersPlace(widget, dialog, steps))
         waitUntilHidden(widget);

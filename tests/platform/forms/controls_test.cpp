@@ -339,14 +339,21 @@ TEST_F(Modal, FormStaysLoadedWhenHiddenAndUnloadsWhenClosed)
 
 TEST_F(Modal, FormThatWorksInActivateCanBeClosedMeanwhile)
 {
-    const auto alarm = system::clock().setAlarm(10ms, user::close);
     form.Activate.connect([&] {
+        const auto alarm = system::clock().setAlarm(1ms, user::close);
         while (form.loaded())
             system::clock().wait(1ms);
     });
     form.showModal();
     EXPECT_THAT(events, ElementsAre("load", "activate", "unload"));
     EXPECT_THAT(stage.dialogs, IsEmpty());
+}
+
+TEST_F(Modal, FormThatIsClosedAsItOpensIsNotActivated)
+{
+    QMetaObject::invokeMethod(&widgetOf(form), "close", Qt::QueuedConnection);
+    form.showModal();
+    EXPECT_THAT(events, ElementsAre("load", "unload"));
 }
 
 TEST_F(Modal, FormOpenedByAClickIsWorkedAndClosedEvenIfTheHandlerFails)
