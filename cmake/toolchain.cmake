@@ -23,6 +23,11 @@ if(QPX_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(QPX_FUZZ)
+    # The ordinary build is the judge of warnings. Clang finds deprecated calls inside GCC 12's own library.
+    add_compile_options(-fsanitize=fuzzer-no-link -Wno-error -Wno-deprecated-declarations)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

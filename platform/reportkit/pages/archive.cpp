@@ -29,13 +29,13 @@ Error refusal(const ArchiveFormat& format, std::string_view reason)
 
 } // namespace
 
-Bytes ArchiveWriter::finish() const
+Bytes archiveDocument(const ArchiveFormat& format, const Bytes& content)
 {
-    ArchiveWriter document(format_);
-    document.content_.assign(format_.tag.begin(), format_.tag.end());
-    document.write(format_.version);
-    document.write(checksumOf(content_));
-    document.writeBytes(content_.data(), content_.size());
+    ArchiveWriter document(format);
+    document.content_.assign(format.tag.begin(), format.tag.end());
+    document.write(format.version);
+    document.write(checksumOf(content));
+    document.writeBytes(content.data(), content.size());
     return std::move(document.content_);
 }
 

@@ -43,12 +43,15 @@ template <> inline constexpr auto storedMembers<Paragraph> = std::tuple(&Paragra
 template <> inline constexpr auto storedMembers<RichText> = std::tuple(&RichText::paragraphs);
 // clang-format on
 
+/// The document that holds this content.
+Bytes archiveDocument(const ArchiveFormat& format, const Bytes& content);
+
 class ArchiveWriter {
 public:
     explicit ArchiveWriter(const ArchiveFormat& format) : format_(format) {}
 
     /// The whole document.
-    Bytes finish() const;
+    Bytes finish() const { return archiveDocument(format_, content_); }
 
     void write(std::int64_t number);
     void write(double number);
@@ -99,6 +102,8 @@ public:
     }
 
 private:
+    friend Bytes archiveDocument(const ArchiveFormat& format, const Bytes& content);
+
     void writeBytes(const void* data, std::size_t size);
     /// What is shared is stored once and numbered. Returns whether its content is to follow.
     bool writeReference(const void* shared);
