@@ -25,6 +25,7 @@ QString placeOf(const QString& frame, const std::filesystem::path& file)
 
 Script::Script()
 {
+    engine_.installExtensions(QJSEngine::GarbageCollectionExtension); // gc()
     bridge_ = engine_.evaluate(QString::fromStdString(system::readFile(":/bridge.js")), "qrc:/bridge.js");
 }
 

@@ -18,8 +18,9 @@ using namespace reportkit;
 
 namespace {
 
-/// Later pages would take time and show nothing new.
-constexpr std::size_t mostPagesShown = 3;
+// Later pages would take time and show nothing new.
+constexpr std::size_t mostPagesPainted = 3;
+constexpr std::size_t mostPagesExported = 20;
 
 Bytes documentOf(std::string_view tag, std::string_view content)
 {
@@ -28,9 +29,9 @@ Bytes documentOf(std::string_view tag, std::string_view content)
 
 data::RecordsetPtr charges()
 {
-    using enum data::FieldType;
+    using Type = data::FieldType;
     return data::Recordset::create(
-        {{"Name"}, {"Amount", Currency}, {"Units", Integer}, {"Due", DBTimeStamp}, {"Note", LongVarWChar}},
+        {{"Name"}, {"Amount", Type::Currency}, {"Units", Type::Integer}, {"Due", Type::Date}, {"Note"}},
         {
             {"Adams", 12.5, 2, Date{38000.75}, "Seen today.\r\nCall back in a week about the results of the tests."},
             {"Adams", -3, 0, Null(), "{\\rtf1 Pays \\b late\\b0 .}"},
@@ -66,20 +67,22 @@ void paint(const Page& page)
 /// Does all that the viewer can do with pages.
 void view(const PageCollection& all)
 {
-    const auto pages = all.pages().first(std::min(all.pages().size(), mostPagesShown));
-    if (pages.empty())
+    const auto first = [&](std::size_t count) { return all.pages().first(std::min(all.pages().size(), count)); };
+    if (all.Count() == 0)
         return;
-    for (const Page& page : pages) {
+    for (const Page& page : first(mostPagesPainted)) {
         paint(page);
         page.hyperlinkAt({1500, 1500});
     }
+    toPdf(first(mostPagesPainted));
+
+    const auto pages = first(mostPagesExported);
     toRtf(pages);
     toWorkbook(pages);
-    toPdf(pages);
 
-    PageCollection shown;
-    shown.assign({pages.begin(), pages.end()});
-    shown.Load(shown.Save());
+    PageCollection saved;
+    saved.assign({pages.begin(), pages.end()});
+    saved.Load(saved.Save());
 }
 
 void runAndView(Report& report)

@@ -7,7 +7,7 @@ Sub Grow
 End Sub
 Sub OnBeforePrint
     Call Grow
-    total = total + 1.5E2 * -2
+    total = total + 1.5 * -2
     rpt.Sections(1).Height = 900
     rpt.Sections(1).Controls(1).Top = Len(t)
     rpt.Sections(1).Controls(3).Width = 900
