@@ -21,6 +21,7 @@ namespace {
 // Later pages would take time and show nothing new.
 constexpr std::size_t mostPagesPainted = 3;
 constexpr std::size_t mostPagesExported = 20;
+constexpr std::size_t inputsPerPdf = 16;
 
 Bytes documentOf(std::string_view tag, std::string_view content)
 {
@@ -74,11 +75,12 @@ void view(const PageCollection& all)
         paint(page);
         page.hyperlinkAt({1500, 1500});
     }
-    toPdf(first(mostPagesPainted));
 
     const auto pages = first(mostPagesExported);
-    toRtf(pages);
     toWorkbook(pages);
+    // Qt's PDF writer clears sixteen megabytes for each page, which is too slow for every input.
+    if (toRtf(pages).size() % inputsPerPdf == 0)
+        toPdf(first(mostPagesPainted));
 
     PageCollection saved;
     saved.assign({pages.begin(), pages.end()});

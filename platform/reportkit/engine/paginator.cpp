@@ -7,6 +7,9 @@ namespace {
 /// A section that was designed as tall as its paper may pass the bottom margin by this much, as a label's does.
 constexpr Twips overshoot = forms::twipsPerInch / 10;
 
+/// Paper with next to no room on it would otherwise turn one tall section into millions of pages.
+constexpr std::size_t mostPages = 100'000;
+
 void requireRoom(Twips room)
 {
     if (room <= 0)
@@ -25,6 +28,8 @@ void Paginator::beginPage(Twips footerHeight)
     empty_ = true;
     hasDetail_ = false;
     requireRoom(std::min(capacity_, printable.width));
+    if (pages_.size() >= mostPages)
+        throw Error(ErrorCode::Overflow, "The report has too many pages.");
 
     for (std::size_t band = 0; band < bands_.count(); ++band) {
         // A page is likely to hold as much as the one above it.

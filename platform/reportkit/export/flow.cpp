@@ -11,6 +11,11 @@ constexpr Twips narrowestText = 90;
 /// Texts whose tops are closer than this are on one line.
 constexpr Twips lineTolerance = 180;
 
+Rect boundedBox(const Rect& box)
+{
+    return {bounded(box.left), bounded(box.top), bounded(box.width), bounded(box.height)};
+}
+
 bool isText(const Placed& placed)
 {
     return placed.as<TextItem>() || placed.as<RichTextItem>();
@@ -67,6 +72,11 @@ bool fitsBeside(const TextLine& line, const Rect& bounds)
 
 } // namespace
 
+Twips bounded(std::int64_t length)
+{
+    return static_cast<Twips>(std::clamp<std::int64_t>(length, -maxLength, maxLength));
+}
+
 Flow::Flow(std::span<const Page> pages) : sheet_(pages.front().sheet)
 {
     while (!pages.empty()) {
@@ -95,9 +105,9 @@ std::vector<FlowBlock> Flow::blocksOf(std::span<const Page> bands)
         const Twips bandLeft = page.bandLeft - bands.front().bandLeft;
         for (std::size_t index = 0; const Strip& strip : page.strips) {
             if (index == blocks.size())
-                blocks.push_back({strip.section, strip.height});
+                blocks.push_back({strip.section, bounded(strip.height)});
             for (const Item& item : page.itemsOf(strip)) {
-                const Rect bounds = boundsOf(item).movedBy(bandLeft - page.sheet.leftMargin, -strip.top);
+                const Rect bounds = boundedBox(boundsOf(item).movedBy(bandLeft - page.sheet.leftMargin, -strip.top));
                 // What reaches into this band from an earlier one has been taken there.
                 if (page.band == 0 || bounds.left >= bandLeft)
                     blocks[index].items.push_back({bounds, &item});
@@ -155,7 +165,7 @@ void Flow::join(FlowBlock& earlier, const FlowBlock& rest)
             append(std::get<RichTextItem>(whole), *placed.as<RichTextItem>());
         beginning->bounds.height = bounds.bottom() - beginning->bounds.top;
     }
-    earlier.height += rest.height;
+    earlier.height = bounded(earlier.height + rest.height);
 }
 
 Item& Flow::ownCopyOf(Placed& placed)

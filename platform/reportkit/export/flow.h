@@ -6,6 +6,9 @@
 
 namespace qpx::reportkit {
 
+/// Keeps a sum of lengths within maxLength. Saved pages may come from anywhere, and need not add up as a run's do.
+Twips bounded(std::int64_t length);
+
 /// An item, measured from the report's left edge and the top of its block.
 struct Placed {
     Rect bounds;

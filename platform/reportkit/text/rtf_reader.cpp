@@ -17,6 +17,8 @@ namespace {
 constexpr Twips widestIndent = 22 * forms::twipsPerInch;
 constexpr int largestHalfPoints = 3276;
 constexpr std::size_t mostTabStops = 64;
+/// Every group and every run holds a copy of its font's name.
+constexpr std::size_t longestFontName = 64;
 
 const std::map<std::string_view, std::string_view> characterWords{
     {"line", "\n"},  {"tab", "\t"},   {"cell", "\t"},   {"emdash", "—"},  {"endash", "–"},    {"bullet", "•"},
@@ -357,7 +359,7 @@ private:
     std::string fontName(int number)
     {
         const std::string& entry = fonts_[number];
-        const std::string name = text::trim(entry.substr(0, entry.find(';')));
+        const std::string name = text::trim(text::left(entry.substr(0, entry.find(';')), longestFontName));
         return name.empty() ? defaultStyle_.font.name : name;
     }
 

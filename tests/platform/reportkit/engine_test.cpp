@@ -353,6 +353,16 @@ TEST(Engine, PaginationEndsThoughNoLineFitsOnAPage)
     EXPECT_THAT(run(*report), ElementsAre(Texts{"A"}, Texts{"B"}, Texts{"C"}));
 }
 
+TEST(Engine, RefusesToSpreadASectionOverMillionsOfPages)
+{
+    const auto report = reportOver(rowsOf({"a"}), maxLength);
+    report->PageSettings.PaperHeight = 2 * 1440 + 1;
+    Section& detail = *report->Sections.Item("Detail");
+    detail.Controls.Add<Shape>()->Height = maxLength;
+    addLabel(detail, "End", 0, maxLength - 300);
+    EXPECT_ERROR(ErrorCode::Overflow, report->Run());
+}
+
 TEST(Engine, AWideReportContinuesSidewaysWithoutCuttingAColumn)
 {
     const auto report = reportOver(rowsOf({"x", "y"}), 7000);

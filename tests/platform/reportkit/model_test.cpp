@@ -236,6 +236,12 @@ TEST(RichText, ReadsTheLookOfRtf)
     EXPECT_EQ(text.paragraphs[1], (Paragraph{{{"d", {{"Georgia", 10}}}}, TextAlignment::Right}));
 }
 
+TEST(RichText, CutsAFontNameThatEveryGroupWouldCopy)
+{
+    const auto text = readRichText("{\\rtf1{\\fonttbl{\\f0 " + std::string(100'000, 'x') + ";}}\\f0{{{a}}}}", {});
+    EXPECT_EQ(text.paragraphs.at(0).runs.at(0).style.font.name, std::string(64, 'x'));
+}
+
 TEST(RichText, InsertsAMergeFieldAtACharacterPosition)
 {
     RichEdit body;

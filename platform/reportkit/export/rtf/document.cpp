@@ -36,10 +36,10 @@ Twips textHeightOf(const Placed& text)
     if (const auto* plain = text.as<TextItem>()) {
         const bool wasJoined = text.bounds.height > plain->bounds.height;
         return wasJoined ? text.bounds.height
-                         : static_cast<Twips>(plain->lineCount()) * lineHeightOf(plain->style->characters.font);
+                         : bounded(std::int64_t{lineHeightOf(plain->style->characters.font)} * plain->lineCount());
     }
     const auto& rich = *text.as<RichTextItem>();
-    return (rich.lines.empty() ? 0 : rich.lines.back().bottom()) + text.bounds.height - rich.bounds.height;
+    return bounded((rich.lines.empty() ? 0 : rich.lines.back().bottom()) + text.bounds.height - rich.bounds.height);
 }
 
 /// A text that stands alone and has no frame needs no table.
@@ -135,7 +135,7 @@ private:
         const std::vector<TextLine> lines = linesOf(block);
         for (std::size_t index = 0; index < lines.size(); ++index)
             writeLine(lines[index], index + 1 < lines.size() ? lines[index + 1].top : block.height + lines[0].top);
-        ahead_ -= block.height;
+        advance(-block.height);
     }
 
     void writeLine(const TextLine& line, Twips nextTop)
@@ -144,7 +144,7 @@ private:
             const Placed& first = line.texts.front();
             const Twips gap = std::max(0, line.top - ahead_);
             writeText(first, {false, first.bounds.left, sheet_.printable().width - first.bounds.right(), gap});
-            ahead_ += gap + textHeightOf(first);
+            advance(gap + textHeightOf(first));
             afterTable_ = false;
             return;
         }
@@ -186,7 +186,7 @@ private:
                 markup_.raw("\\pard\\intbl\\plain\\fs2\\cell");
         }
         markup_.raw("\\row\n");
-        ahead_ += height;
+        advance(height);
         afterTable_ = true;
         return count;
     }
@@ -268,6 +268,8 @@ private:
         return markup_;
     }
 
+    void advance(Twips distance) { ahead_ = bounded(ahead_ + distance); }
+
     void moveDownTo(Twips top)
     {
         if (top - ahead_ >= thinnestParagraph)
@@ -278,7 +280,7 @@ private:
 
     rtf::Markup& beginSpace(Twips height)
     {
-        ahead_ += height;
+        advance(height);
         afterTable_ = false;
         return markup_.raw("\\pard\\plain\\fs2").word("sl", -height).raw("\\slmult0");
     }
