@@ -87,10 +87,12 @@ bool scan(Image& image, auto tell)
     while (going && simulation().Finger == 0)
         going = tell(State::WantsFinger);
 
-    const Ridges& ridges = ridgesOf(simulation().Finger);
+    const std::int32_t finger = simulation().Finger;
     for (std::int32_t step = 1; going && step <= receivingSteps; ++step) {
-        for (std::int32_t& y = image.header.progress; y < imageHeight * step / receivingSteps; ++y)
-            std::copy_n(&ridges[y * imageWidth], imageWidth, &image.pixels[y * imageWidth]);
+        for (std::int32_t& y = image.header.progress; y < imageHeight * step / receivingSteps; ++y) {
+            for (std::int32_t x = 0; x < imageWidth; ++x)
+                image.pixels[y * imageWidth + x] = ridgeAt(finger, x, y);
+        }
         going = tell(State::Receiving) && tell(State::Idle);
     }
     return going && tell(State::Scanned) && tell(State::Captured) && hold(State::Idle, 3) &&

@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace qpx::standins {
-
-namespace {
 
 std::uint8_t ridgeAt(std::int32_t finger, std::int32_t x, std::int32_t y)
 {
@@ -26,17 +23,6 @@ std::uint8_t ridgeAt(std::int32_t finger, std::int32_t x, std::int32_t y)
     const double ridge = std::clamp(0.5 + std::sin(phase), 0.0, 1.0);
     const double pressure = std::clamp((0.95 - std::hypot(u, v)) * 8, 0.0, 1.0);
     return static_cast<std::uint8_t>(noRidge * (1 - ridge * pressure));
-}
-
-} // namespace
-
-const Ridges& ridgesOf(std::int32_t finger)
-{
-    static std::map<std::int32_t, Ridges> drawn;
-    const auto [entry, isNew] = drawn.try_emplace(finger);
-    for (std::int32_t pixel = 0; isNew && pixel < std::ssize(entry->second); ++pixel)
-        entry->second[pixel] = ridgeAt(finger, pixel % imageWidth, pixel / imageWidth);
-    return entry->second;
 }
 
 } // namespace qpx::standins

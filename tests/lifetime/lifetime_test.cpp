@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Each, Component,
                          testing::Values("xmlclient", "reportdesigner", "reportpane", "searchui", "usersearchui",
                                          "flexgrid", "labelmaker", "imaging", "fingerprint", "cardiolink"));
 
-TEST(HeapCheck, NoticesASmallObjectThatIsKept)
+TEST(HeapCheck, NoticesASmallBlockThatIsKeptNowAndThen)
 {
     const Finished run = churn("leaking");
     EXPECT_EQ(run.status, 1);

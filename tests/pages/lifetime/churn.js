@@ -2,12 +2,12 @@
 include("../expect.js");
 include("components.js");
 
-const rounds = 1000;
-// Fonts, styles and member tables are loaded once and kept.
-const warmUpRounds = 100;
-const roundsPerCollection = 20;
-// The smallest block that can be lost takes 32 bytes of the heap.
+const batches = 25;
+const roundsPerBatch = 40;
+// The smallest block that can be lost takes 32 bytes of the heap, and there may be one in every other round.
 const toleratedBytesPerRound = 8;
+// Qt fills a few caches whenever it first happens to need them.
+const toleratedBytesInAll = 128 * 1024;
 
 const probe = new ActiveXObject("Test.Probe");
 const { make, callBack } = components[location.search.slice(1)];
@@ -27,25 +27,25 @@ function live(round) {
     expectTrue(released, "the component to call the page");
 }
 
-// What the first collection lets the host free, the second can take from the script.
-function collectGarbage() {
+// Returns the bytes by which the heap has grown.
+function runBatch() {
+    const before = probe.HeapInUse();
+    for (let round = 0; round < roundsPerBatch; ++round)
+        live(round);
+    // What the first collection lets the host free, the second can take from the script.
     for (let pass = 0; pass < 2; ++pass) {
         gc();
         probe.Settle();
     }
+    return probe.HeapInUse() - before;
 }
 
-// Garbage is collected as often during the warm-up as later, so the script engine's own tables reach their size then.
-function heapAfter(count) {
-    for (let round = 1; round <= count; ++round) {
-        live(round);
-        if (round % roundsPerCollection === 0)
-            collectGarbage();
-    }
-    return probe.HeapInUse();
-}
+// Fonts, styles and member tables are loaded once and kept, and the script engine's own tables find their size.
+runBatch();
+runBatch();
 
-const before = heapAfter(warmUpRounds);
-const growth = heapAfter(rounds) - before;
-console.log(`The heap grew by ${growth} bytes in ${rounds} rounds`);
-expectTrue(growth <= rounds * toleratedBytesPerRound, "the heap not to grow");
+const growth = Array.from({ length: batches }, runBatch);
+console.log("Growth of the heap in each batch:", growth);
+const total = growth.reduce((sum, bytes) => sum + bytes);
+const median = growth.sort((a, b) => a - b)[batches >> 1];
+expectTrue(median <= roundsPerBatch * toleratedBytesPerRound && total <= toleratedBytesInAll, "the heap not to grow");

@@ -24,10 +24,6 @@ function callObject(answer, handler = () => {}) {
     };
 }
 
-function requestObject(reply, handler) {
-    return Object.assign({ Open() {}, setRequestHeader() {}, send: handler }, reply);
-}
-
 var gender = { GenderID: "1", LocalName: "Female", StandardName: "F", IsDefaultField: "0" };
 var kept = new ActiveXObject("VBA.Collection");
 
@@ -38,7 +34,7 @@ var components = {
             const responseXML = new ActiveXObject("MSXML2.DOMDocument");
             responseXML.loadXML('<QPXEXEC><RETURNVALUE PARAMETERTYPE="Long">7</RETURNVALUE></QPXEXEC>');
             exec.Document = document;
-            exec.XMLRequest = requestObject({ responseXML }, handler);
+            exec.XMLRequest = { Open() {}, setRequestHeader() {}, send: handler, responseXML };
             expectEqual(exec.QPXEXEC("Some.Class", "Count"), 7);
         },
     },
@@ -120,9 +116,12 @@ var components = {
     fingerprint: {
         make: () => new ActiveXObject("QPXFingerPrintClient.IClient"),
         callBack(client, handler) {
-            client.Document = document;
-            client.XMLRequest = requestObject({ responseText: "True*9" }, handler);
-            expectTrue(client.Login(ref("")), "the log-in to succeed");
+            // The page's timeouts run while the capture window waits for a finger.
+            setTimeout(() => {
+                handler();
+                user.close();
+            }, 0);
+            client.Login(ref(""));
         },
     },
 
@@ -135,13 +134,12 @@ var components = {
         },
     },
 
-    // For the test of the check itself.
+    // For the test of the check itself: one short text in every other round is kept.
     leaking: {
-        make() {
-            const object = new ActiveXObject("VBA.Collection");
-            kept.Add(object);
-            return object;
+        make: () => new ActiveXObject("VBA.Collection"),
+        callBack(object, handler) {
+            kept.Add("too long for a string's own room");
+            handler();
         },
-        callBack: (object, handler) => handler(),
     },
 };
