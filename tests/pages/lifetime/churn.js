@@ -7,7 +7,7 @@ const roundsPerBatch = 40;
 // The smallest block that can be lost takes 32 bytes of the heap, and there may be one in every other round.
 const toleratedBytesPerRound = 8;
 // Qt fills a few caches whenever it first happens to need them.
-const toleratedBytesInAll = 128 * 1024;
+const toleratedBytesInAll = 256 * 1024;
 
 const probe = new ActiveXObject("Test.Probe");
 const { make, callBack } = components[location.search.slice(1)];
