@@ -37,5 +37,20 @@ TEST(Pictures, KeepTheirBytesAndRefuseWhatIsNoPicture)
     EXPECT_ERROR(ErrorCode::FileNotFound, Picture::load("c:\\temp\\missing.jpg"));
 }
 
+TEST(Pictures, DrawNoFileThatTheirBytesName)
+{
+    test::writeProfileFile("secret.pbm", "P1 1 1 1\n");
+    const auto svgOf = [](const std::string& prolog, const std::string& content) {
+        const std::string svg = prolog + "<svg width='9' height='9'>" + content + "</svg>";
+        return Bytes(svg.begin(), svg.end());
+    };
+    const std::string rest = "ref='" + test::profilePath("secret.pbm").string() + "' width='9' height='9'/>";
+
+    EXPECT_EQ(Picture::fromBytes(svgOf("", "<rect width='9' height='9'/>"))->pixelWidth(), 9);
+    EXPECT_ERROR(ErrorCode::InvalidPicture, Picture::fromBytes(svgOf("", "<image h" + rest)));
+    const std::string entity = "<?xml version='1.0'?><!DOCTYPE svg [<!ENTITY i \"<image &#104;" + rest + "\">]>";
+    EXPECT_ERROR(ErrorCode::InvalidPicture, Picture::fromBytes(svgOf(entity, "&i;")));
+}
+
 } // namespace
 } // namespace qpx::forms
