@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <ctime>
+
 using namespace qpx;
 using namespace qpx::reportkit;
 
@@ -19,6 +21,14 @@ namespace {
 constexpr Twips columnWidth = 1800;
 constexpr Twips rowHeight = 225;
 const forms::Font cellFont{"Tahoma", 8};
+
+/// Nothing here waits or runs beside itself, so this is the time on an idle machine, whatever else is running now.
+double processorSecondsOf(const std::function<void()>& work)
+{
+    const std::clock_t start = std::clock();
+    work();
+    return double(std::clock() - start) / CLOCKS_PER_SEC;
+}
 
 data::RecordsetPtr visits(int count)
 {
@@ -68,7 +78,7 @@ bench::Cost throughTheKit(int rowCount)
     return bench::measure([&] {
         const forms::Application application(forms::Display::Headless);
         const auto report = listOf(visits(rowCount));
-        return bench::secondsOf([&] {
+        return processorSecondsOf([&] {
             report->Run();
             toPdf(report->Pages->pages());
         });
@@ -91,7 +101,7 @@ bench::Cost drawnBare(int rowCount)
             }
         }
 
-        return bench::secondsOf([&] {
+        return processorSecondsOf([&] {
             QBuffer file;
             file.open(QIODevice::WriteOnly);
             QPdfWriter writer(&file);

@@ -242,9 +242,10 @@ private:
         if (paragraphs.empty())
             beginParagraph({}, surroundings);
         for (const Paragraph& paragraph : paragraphs) {
-            if (&paragraph != &paragraphs.front())
+            const bool isFirst = &paragraph == &paragraphs.front();
+            if (!isFirst)
                 markup_.raw("\\par\n");
-            beginParagraph(paragraph, surroundings);
+            beginParagraph(paragraph, surroundings).raw(paragraph.startsPage && !isFirst ? "\\pagebb " : "");
             for (const TextRun& run : paragraph.runs)
                 markup_.style(run.style).text(run.text);
             surroundings.spaceBefore = 0;
