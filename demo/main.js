@@ -2,6 +2,5 @@
 
 include("pages.js");
 
-window.resizeTo(1240, 780);
 furniture.menu(demo.titles(), demo.reporting(demo.open));
 demo.reporting(demo.open)(demo.titles()[0]);

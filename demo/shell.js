@@ -100,3 +100,6 @@ var demo = (function () {
         },
     };
 })();
+
+// Room for the largest page, the designer's, on a screen of 1366 by 768.
+window.resizeTo(1356, 690);

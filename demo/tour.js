@@ -2,7 +2,6 @@
 
 include("pages.js");
 
-window.resizeTo(1240, 780);
 const menu = furniture.menu(demo.titles(), () => {});
 
 const failed = demo.titles().filter(title => {

@@ -155,14 +155,6 @@ std::string mid(std::string_view text, std::size_t start, std::size_t count)
     return left(text.substr(byteOffset(text, start)), count);
 }
 
-std::optional<std::size_t> find(std::string_view text, std::string_view wanted, std::size_t start)
-{
-    const auto offset = text.find(wanted, byteOffset(text, start));
-    if (offset == std::string_view::npos)
-        return std::nullopt;
-    return length(text.substr(0, offset));
-}
-
 bool contains(std::string_view text, std::string_view wanted)
 {
     return text.find(wanted) != std::string_view::npos;

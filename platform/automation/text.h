@@ -16,7 +16,6 @@ std::size_t length(std::string_view text);
 std::string left(std::string_view text, std::size_t count);
 std::string right(std::string_view text, std::size_t count);
 std::string mid(std::string_view text, std::size_t start, std::size_t count = std::string_view::npos);
-std::optional<std::size_t> find(std::string_view text, std::string_view wanted, std::size_t start = 0);
 bool contains(std::string_view text, std::string_view wanted);
 
 /// Removes blanks, and only blanks, from both ends.

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <charconv>
 #include <map>
 
 namespace qpx::reportkit::rtf {
@@ -66,6 +68,26 @@ char32_t signOf(SignFont font, char32_t place)
     const auto signs = place < firstHighSymbol ? lowSymbols : highSymbols;
     const auto index = place - (place < firstHighSymbol ? U' ' : firstHighSymbol);
     return index < signs.size() ? signs[index] : bullet;
+}
+
+std::optional<char32_t> symbolOfField(std::string_view code, std::optional<SignFont> surrounding)
+{
+    auto words = text::split(text::replaceAll(text::lower(code), "\"", " "), " ");
+    std::erase(words, "");
+    if (words.size() < 2 || words[0] != "symbol")
+        return std::nullopt;
+
+    const std::string& number = words[1];
+    const bool hexadecimal = number.starts_with("0x");
+    std::uint16_t place = 0xFFFD; // What cannot be read shows as the replacement character.
+    std::from_chars(number.data() + (hexadecimal ? 2 : 0), number.data() + number.size(), place, hexadecimal ? 16 : 10);
+
+    const auto fontSwitch = std::ranges::find(words, "\\f");
+    const auto font = words.end() - fontSwitch > 1 ? signFontNamed(fontSwitch[1]) : surrounding;
+    if (place > 0xFF || std::ranges::find(words, "\\u") != words.end())
+        return place;
+    return font ? signOf(*font, place)
+                : text::toCodePoints(text::fromAnsi(std::string(1, static_cast<char>(place)))).front();
 }
 
 std::string atLevel(std::string_view text, Level level)

@@ -25,6 +25,10 @@ std::optional<SignFont> signFontNamed(std::string_view name);
 /// The sign at this place in the font. Of one that has no likeness, a bullet.
 char32_t signOf(SignFont font, char32_t place);
 
+/// The character that a field such as `SYMBOL 109 \f "Symbol"` stands for; nothing for a field of another kind.
+/// `surrounding` is the font around the field, which holds unless the field names one.
+std::optional<char32_t> symbolOfField(std::string_view code, std::optional<SignFont> surrounding);
+
 enum class Level { Baseline, Raised, Lowered };
 
 /// Digits and their signs take their raised or lowered forms. Letters have none, and stay as they are.

@@ -77,7 +77,7 @@ const std::set<std::string_view> paragraphEndWords{"par", "sect", "\n", "\r"};
 
 /// Groups that hold no text to print. "*" opens any that a reader need not know.
 const std::set<std::string_view> skippedGroupWords{
-    "*", "fldinst", "info", "listtable", "objdata", "pict", "stylesheet", "pntxta", "pntxtb",
+    "*", "info", "listtable", "objdata", "pict", "stylesheet", "pntxta", "pntxtb",
 };
 
 /// Tells the reader of a letter that something is missing.
@@ -119,7 +119,7 @@ public:
     }
 
 private:
-    enum class Destination { Body, FontTable, ColorTable, Nowhere };
+    enum class Destination { Body, FontTable, ColorTable, FieldCode, Nowhere };
 
     /// What a group inherits, and gives up at its end.
     struct Group {
@@ -160,12 +160,23 @@ private:
         // The last paragraph need not be ended, and still has the format that its story's group gave it.
         if (outerGroups_.size() == 1 || outerGroups_.back().story != group_.story)
             endOpenParagraph();
-        const bool leavesFontTable = group_.destination == Destination::FontTable;
+        const Destination left = group_.destination;
         group_ = std::move(outerGroups_.back());
         outerGroups_.pop_back();
-        if (leavesFontTable && fonts_.contains(defaultFont_)) {
+        if (left == Destination::FontTable && fonts_.contains(defaultFont_)) {
             selectFont(defaultFont_);
             defaultStyle_.font.name = group_.style.font.name;
+        }
+        if (left == Destination::FieldCode && group_.destination != left)
+            endFieldCode();
+    }
+
+    /// Other fields print their stored result. That of a SYMBOL field is usually empty.
+    void endFieldCode()
+    {
+        if (const auto sign = rtf::symbolOfField(std::exchange(fieldCode_, {}), group_.signs)) {
+            addCodePoint(*sign);
+            group_.destination = Destination::Nowhere;
         }
     }
 
@@ -225,6 +236,8 @@ private:
             take(std::max(0, number));
         else if (const auto story = storyWords.find(word); story != storyWords.end())
             beginStory(story->second);
+        else if (word == "fldinst")
+            group_.destination = Destination::FieldCode;
         else if (group_.destination == Destination::Nowhere)
             return;
         else if (skippedGroupWords.contains(word))
@@ -239,6 +252,8 @@ private:
             addUnicode(static_cast<char16_t>(number));
         else if (word == "uc")
             group_.fallbackLength = std::max(0, number);
+        else if (group_.destination == Destination::FieldCode)
+            return;
         else if (group_.destination != Destination::Body)
             defineTableEntry(word, number);
         else if (!divideText(word, number) && !formatParagraph(word, given))
@@ -395,6 +410,8 @@ private:
     {
         if (group_.destination == Destination::FontTable) {
             fonts_[definedFont_] += characters;
+        } else if (group_.destination == Destination::FieldCode) {
+            fieldCode_ += characters;
         } else if (group_.destination == Destination::ColorTable) {
             for (auto entries = std::ranges::count(characters, ';'); entries > 0; --entries) {
                 const auto color = std::exchange(definedColor_, std::nullopt);
@@ -442,6 +459,7 @@ private:
 
     std::size_t fallbackLeft_ = 0;
     char16_t highSurrogate_ = 0;
+    std::string fieldCode_;
     std::vector<Twips> cellEdges_;
     std::array<StoryText, static_cast<int>(Story::Footer) + 1> stories_;
     /// The header and footer texts that need no further printing.

@@ -200,7 +200,6 @@ TEST(Text, CountsCharactersAndKnowsTheirCase)
     EXPECT_EQ(text::length("Zoë 😀\xFF"), 6u);
     EXPECT_EQ(text::mid("Ñandú", 3, 2), "dú");
     EXPECT_EQ(text::right("Ñandú", 9), "Ñandú");
-    EXPECT_EQ(text::find("Ñandú Ñ", "Ñ", 1), 6u);
     EXPECT_EQ(text::upper("žofía ÿ"), "ŽOFÍA Ÿ");
     EXPECT_TRUE(text::equalsIgnoringCase("MÜLLER", "müller"));
     EXPECT_EQ(text::toAnsi("€é😀"), "\x80\xE9?");

@@ -213,6 +213,8 @@ TEST(RichText, KeepsTheMeaningThatAFontOrALevelGivesACharacter)
          "\r\n"
          R"(\'fa)",
          "μŁ日"},
+        {R"(50 {\field{\*\fldinst{\f0 SYMBOL 109 \\f "Symbol" \\s 12}}{\fldrslt\f1}}g)", "50 μg"},
+        {R"({\field{\*\fldinst SYMBOL 0xB0}{\fldrslt\'b0}}{\field{\*\fldinst PAGE}{\fldrslt 2}})", "°2"},
         {R"(\f4\'fe \'a8\f0 x)", "☑ ☐x"},
         {R"(10{\super 9}/L, O\sub 2\nosupersub 2, 1\up6 st\up0 1)", "10⁹/L, O₂2, 1st1"},
     };
