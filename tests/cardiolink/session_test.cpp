@@ -83,7 +83,8 @@ protected:
 /// Ending a process does not wait for it.
 std::vector<system::Process> processesOnceEnded(std::int32_t id)
 {
-    for (int attempt = 0; attempt < 500 && std::ranges::count(system::runningProcesses(), id, &system::Process::id); ++attempt)
+    for (int attempt = 0; attempt < 500 && std::ranges::count(system::runningProcesses(), id, &system::Process::id);
+         ++attempt)
         std::this_thread::sleep_for(10ms);
     return system::runningProcesses();
 }
@@ -96,7 +97,8 @@ TEST_F(Session, BeforeLogInItKnowsOnlyWhetherTheWorkstationIsInstalled)
     EXPECT_EQ(control->TestExists("T1"), -1);
     EXPECT_FALSE(control->LoadPatient("1") || control->LoadTest("T1"));
     EXPECT_EQ(control->QuitWACP(), Variant());
-    for (const char* member : {"ShowWACP", "HideWACP", "BringToFront", "CurrentUserName", "CurrentPatient", "StartNewECG"})
+    for (const char* member :
+         {"ShowWACP", "HideWACP", "BringToFront", "CurrentUserName", "CurrentPatient", "StartNewECG"})
         EXPECT_ERROR(ErrorCode::ObjectNotSet, control->call(member)) << member;
     EXPECT_THAT(mdw->calls, IsEmpty());
 
@@ -165,7 +167,8 @@ TEST_F(Session, EachTestReportRaisesTheEventOfItsKindASecondLater)
         if (name.empty())
             EXPECT_THAT(events, IsEmpty());
         else
-            EXPECT_THAT(events, ElementsAre("New" + name + "TestComplete T9", name + "InterpChanged T9", name + "TestChanged T9"));
+            EXPECT_THAT(events, ElementsAre("New" + name + "TestComplete T9", name + "InterpChanged T9",
+                                            name + "TestChanged T9"));
     }
     mdw->OnUpdatePatient(subject({{"Number", {"10001"}}, {"Smoking", {true}}, {"Astma", {0}}}));
     EXPECT_THAT(events, ElementsAre("PatientUpdated 10001 -1 0"));
@@ -179,8 +182,8 @@ TEST_F(Session, APatientIsLoadedOnlyForALoggedOnUserButATestForAnyone)
     EXPECT_FALSE(control->LoadPatient("2"));
     EXPECT_TRUE(control->LoadTest("T1"));
     control->StartNewAPBM();
-    EXPECT_THAT(mdw->calls, ElementsAre("IsLoggedOn", "LoadPatient 1", "Refresh", "IsLoggedOn", "LoadTest T1", "Refresh",
-                                        "NewTest 4", "StartTest 4"));
+    EXPECT_THAT(mdw->calls, ElementsAre("IsLoggedOn", "LoadPatient 1", "Refresh", "IsLoggedOn", "LoadTest T1",
+                                        "Refresh", "NewTest 4", "StartTest 4"));
     EXPECT_EQ(control->CurrentUserName(), Variant(""));
 }
 

@@ -88,13 +88,14 @@ TEST_F(Settings, TheFileLinkConfigurationIsRewrittenUnlessItHoldsEveryReferenceS
 {
     EXPECT_FALSE(control->CheckWAConfigFile());
     const std::string reference = contentOf(configPath);
-    EXPECT_THAT(reference, testing::StartsWith(R"(<configuration><appSettings><add key="txtFileOutDir.Text" value=""/>)"));
+    EXPECT_THAT(reference,
+                testing::StartsWith(R"(<configuration><appSettings><add key="txtFileOutDir.Text" value=""/>)"));
 
     const std::string pause = R"(<add key="txtPrintPause.Text" value="3000"/>)";
     const std::string withoutPause = text::replaceAll(reference, pause, "");
     const std::pair<std::string, bool> cases[] = {
         {"<?xml version='1.0'?>\n" + text::replaceAll(withoutPause, "<appSettings>",
-                                                     "<startup/><appSettings><!-- own --><add key='own'/>\n" + pause),
+                                                      "<startup/><appSettings><!-- own --><add key='own'/>\n" + pause),
          true},
         {withoutPause, false},
         {text::replaceAll(reference, "3000", "3001"), false},
@@ -122,7 +123,8 @@ TEST_F(Settings, WithoutAnInstallationFolderNothingIsWrittenOrStarted)
 
 TEST_F(Settings, ChildrenAreComparedByTheirAttributesWhateverQuotesTheyHold)
 {
-    EXPECT_EQ(control->call("BuildXPath", element("<add key='k' value='3000'/>")), Variant("add[@key='k' and @value='3000']"));
+    EXPECT_EQ(control->call("BuildXPath", element("<add key='k' value='3000'/>")),
+              Variant("add[@key='k' and @value='3000']"));
     EXPECT_EQ(control->call("BuildXPath", element("<add/>")), Variant(""));
 
     const auto fewer = element("<s>text<bare/><add v=\"O'Neil &quot;x&quot;\"/></s>");
