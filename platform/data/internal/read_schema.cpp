@@ -18,7 +18,7 @@ public:
     {
         element.forEachAttribute([&](const xml::AttributeView& each) {
             if (each.namespaceUri == rowsetNamespace)
-                rowset_.emplace_back(each.baseName, each.value);
+                put(each.baseName, each.value);
             else if (each.namespaceUri == typeNamespace && each.baseName == "type")
                 type = each.value;
             else if (each.namespaceUri == typeNamespace && each.baseName == "maxLength")
@@ -45,6 +45,13 @@ public:
     std::optional<std::string> maxLength;
 
 private:
+    /// A column and its data type may both state a property. Written back twice, it would not be well-formed.
+    void put(std::string_view name, std::string_view value)
+    {
+        take(name);
+        rowset_.emplace_back(name, value);
+    }
+
     Annotations rowset_;
 };
 
