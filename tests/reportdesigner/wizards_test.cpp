@@ -162,6 +162,9 @@ TEST_F(Wizards, OfferToEditOnlyACalculatedFieldSelectedOutsideFormatting)
     stage.answers = {"No", "No"};
     for (const char* name : {"my fldSubtotal", "my fldPercent", "fldCalcField1"})
         user::click(name);
+    constexpr std::int16_t shift = 1;
+    user::click("my fldSubtotal", {}, forms::leftButton, shift);
+    ASSERT_EQ(designer->ARDesigner.selection().size(), 2);
     designer->put("bIsFromFormat", true);
     user::click("my fldSubtotal");
     EXPECT_THAT(titles(), ElementsAre("Edit Subtotal Field", "Edit Equation Field"));
