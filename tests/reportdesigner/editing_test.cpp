@@ -99,6 +99,17 @@ TEST_F(Rules, LetOnlySomeKindsResizeTheirDetail)
     }
 }
 
+TEST_F(Rules, KeepThePrintWidthToThePageOfEveryKind)
+{
+    for (const char* kind : {"letters", "labels", "reports", "claimforms", "rxforms", "correspondence letterheads"}) {
+        SCOPED_TRACE(kind);
+        open(kind);
+        const Twips width = report().PrintWidth;
+        user::drag("Detail.Right", -900, 0);
+        EXPECT_EQ(report().PrintWidth, width);
+    }
+}
+
 TEST_F(Rules, ShowAFailureAndKeepWhatWasDone)
 {
     open("letters");
