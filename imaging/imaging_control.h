@@ -50,7 +50,6 @@ private:
     void takePage(imagekit::BitmapHandle bitmap);
     void placePage();
 
-    void askAndPrint(const Variant& imageList);
     void adoptFitToPageDefault(const PrinterSelector& dialog);
 
     std::shared_ptr<imagekit::Scanner> scanner_;

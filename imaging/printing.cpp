@@ -64,8 +64,18 @@ Result printDocument(const Variant& imageList, const PrinterSelector& dialog, co
 
 void QPXImagingCTL::PrintPages(const Variant& imageList)
 {
+    std::shared_ptr<PrinterSelector> dialog;
     try {
-        askAndPrint(imageList);
+        dialog = std::make_shared<PrinterSelector>();
+        dialog->SetFitToPage(fitToPageDefault_);
+        dialog->showModal();
+
+        const bool confirmed = dialog->GetCommandChosen() == PrinterSelector::printCommand;
+        const Result result = confirmed ? printDocument(imageList, *dialog, preprocessSet_) : Result::Success;
+        adoptFitToPageDefault(*dialog);
+        if (result != Result::Success)
+            forms::showMessage("Error '" + std::to_string(static_cast<int>(result)) + "' was generated.",
+                               printErrorTitle);
     } catch (const Error& error) {
         // Also when nothing is shown: pages left in the document would go out with someone else's.
         printing::Printer& printer = *printing::currentPrinter();
@@ -73,20 +83,10 @@ void QPXImagingCTL::PrintPages(const Variant& imageList)
         if (!isCancellation(error, printer))
             forms::showMessage("VB Error in QPXImagingCTL.PrintPages(): " + numberAndDescription(error),
                                printErrorTitle);
+        // The user asked for this default in this dialog, and a later one must not take it as its own.
+        if (dialog)
+            adoptFitToPageDefault(*dialog);
     }
-}
-
-void QPXImagingCTL::askAndPrint(const Variant& imageList)
-{
-    const auto dialog = std::make_shared<PrinterSelector>();
-    dialog->SetFitToPage(fitToPageDefault_);
-    dialog->showModal();
-
-    const bool confirmed = dialog->GetCommandChosen() == PrinterSelector::printCommand;
-    const Result result = confirmed ? printDocument(imageList, *dialog, preprocessSet_) : Result::Success;
-    adoptFitToPageDefault(*dialog);
-    if (result != Result::Success)
-        forms::showMessage("Error '" + std::to_string(static_cast<int>(result)) + "' was generated.", printErrorTitle);
 }
 
 void QPXImagingCTL::adoptFitToPageDefault(const PrinterSelector& dialog)

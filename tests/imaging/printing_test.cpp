@@ -136,7 +136,7 @@ TEST_F(PrintPages, NoPagesOrNoCopiesMakeNoJob)
     EXPECT_THAT(stage.takeMessages(), IsEmpty());
 }
 
-TEST_F(PrintPages, SetAsDefaultIsAnnouncedOnceEvenOnCancel)
+TEST_F(PrintPages, SetAsDefaultIsAnnouncedOnceHoweverTheDialogEnds)
 {
     std::vector<std::string> announced;
     control->QPXFitToPageEvent.connect([&] { announced.push_back(control->FitToPageDefault()); });
@@ -156,6 +156,17 @@ TEST_F(PrintPages, SetAsDefaultIsAnnouncedOnceEvenOnCancel)
         user::click("lblSetAsDefault");
     });
     EXPECT_THAT(announced, ElementsAre("1", "0"));
+
+    // A printer that is gone by the time of printing fails the job, but not the user's choice, which is not left over
+    // for the next dialog either.
+    print(0, [] {
+        user::click("Check1");
+        user::click("lblSetAsDefault");
+        test::installFilePrinters({"Other"});
+    });
+    EXPECT_THAT(stage.takeMessages(), SizeIs(1));
+    print(0);
+    EXPECT_THAT(announced, ElementsAre("1", "0", "1"));
 }
 
 TEST_F(PrintPages, AFailedRenderIsReportedThoughALaterOneSucceeds)
