@@ -26,6 +26,8 @@ CtlSearch::CtlSearch() : SearchControl(designSize), form_(withBackground(*this))
 {
     GotFocus.connect([this] { form_.txtUserID.setFocus(); });
     users_.grdUser.MouseDown.connect([this](auto&&...) { announceCurrentRow(); });
+    // The arrow keys move the current row too, and must not make a care provider the choice either.
+    users_.grdUser.KeyUp.connect([this](auto&&...) { announceCurrentRow(); });
     users_.grdUser.DblClick.connect([this] {
         if (announceCurrentRow())
             SelectedUser();

@@ -109,6 +109,10 @@ TEST_F(UserSearch, OnlyUsersWhoAreNoCareProvidersCanBeSelected)
     user::doubleClick("grdUser", Cell{2, 2});
     EXPECT_THAT(takeEvents(), ElementsAre("EnableSelect", "EnableSelect", "SelectedUser"));
     EXPECT_EQ(selectedUsername(), Variant("c"));
+    for (const char* moved : {"EnableSelect", "DisableSelect"}) {
+        user::press("Up");
+        EXPECT_THAT(takeEvents(), ElementsAre(moved));
+    }
 
     find({});
     EXPECT_THAT(stage.takeMessages(), ElementsAre("No Matches Found"));
