@@ -39,11 +39,12 @@ constexpr NameWidths patientNames{1725, 1610};
 constexpr NameWidths personNames{2325, 2210};
 constexpr NameWidths providerNames{1750, 1630};
 
-void setColumns(grid::Model& grid, std::span<const Column> columns)
+void setColumns(grid::Model& grid, std::span<const Column> columns, int firstColumn = 0)
 {
-    for (int col = 0; col < std::ssize(columns); ++col) {
-        grid.setTextMatrix(0, col, columns[col].heading);
-        grid.setColWidth(col, columns[col].width);
+    for (int col = firstColumn; const Column& each : columns) {
+        grid.setTextMatrix(0, col, each.heading);
+        grid.setColWidth(col, each.width);
+        ++col;
     }
 }
 
@@ -80,6 +81,11 @@ void layOutColumns(grid::Model& grid, Mode mode)
         grid.setColAlignment(provider_column::Type, Alignment::LeftCenter);
         return;
     }
+
+    // Care-provider mode puts other fields into the columns after the middle name. Leaving it gives them back their
+    // own headings, widths and alignment, or SSNs would stand under "Suffix" and birth dates under "SSN".
+    setColumns(grid, std::span(firstColumns).subspan(column::MiddleName), column::MiddleName);
+    grid.setColAlignment(column::Sex, Alignment::CenterCenter);
 
     const bool persons = mode == Mode::Person;
     grid.setTextMatrix(0, column::Identifier, persons ? "PersonID" : "PatientID");

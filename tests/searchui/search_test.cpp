@@ -156,14 +156,15 @@ TEST_F(PatientSearch, FillsEachModesColumns)
                       {"SuffixName", "MD"}};
     const Record sparse{{"ID", 6}, {"GenderID", 99}, {"DateOfBirth", Date()}};
 
+    const Texts patientHeadings{
+        "PatientID",  "LastName",   "FirstName",       "MiddleName",        "SSN",         "Sex", "DOB", "Other ID",
+        "Home Phone", "Work Phone", "Patient Balance", "Insurance Balance", "Total Credit"};
+    const Texts fullPatient{"5",  "Okafor", "Ada",  "N",         "900-11-2222", "F",       "03/09/1980",
+                            "X1", "home",   "work", "$1,234.50", "$0.50",       "($12.00)"};
     show(Mode::Patient, {full, sparse});
-    EXPECT_THAT(
-        cells(),
-        ElementsAre(Texts{"PatientID", "LastName", "FirstName", "MiddleName", "SSN", "Sex", "DOB", "Other ID",
-                          "Home Phone", "Work Phone", "Patient Balance", "Insurance Balance", "Total Credit"},
-                    Texts{"5", "Okafor", "Ada", "N", "900-11-2222", "F", "03/09/1980", "X1", "home", "work",
-                          "$1,234.50", "$0.50", "($12.00)"},
-                    Texts{"6", "Doe", "Unknown", "", "Unknown", "", "", "", "", "", "$0.00", "$0.00", "$0.00"}));
+    EXPECT_THAT(cells(), ElementsAre(patientHeadings, fullPatient,
+                                     Texts{"6", "Doe", "Unknown", "", "Unknown", "", "", "", "", "", "$0.00", "$0.00",
+                                           "$0.00"}));
     EXPECT_EQ(user::read("CountLabel").text, "2 found ");
 
     show(Mode::Person, {full});
@@ -173,6 +174,13 @@ TEST_F(PatientSearch, FillsEachModesColumns)
     EXPECT_EQ(cells().at(1),
               Texts({"5", "Okafor", "Ada", "N", "MD", "Nurse", "900-11-2222", "F", "03/09/1980", "", "", "", ""}));
     EXPECT_EQ(control->GetSelected(), Variant(Values{"5", "Okafor", "Ada", "N", "MD", "Nurse", "900-11-2222"}));
+
+    // Each column stands under its own heading again, as wide and as aligned as before.
+    show(Mode::Patient, {full});
+    EXPECT_THAT(cells(), ElementsAre(patientHeadings, fullPatient));
+    const auto& results = dynamic_cast<grid::FlexGrid&>(*control->controls().back());
+    EXPECT_NEAR(results.ColWidth(5), 600, forms::twipsPerPixel);
+    EXPECT_EQ(results.ColAlignment(5), grid::Alignment::CenterCenter);
 }
 
 TEST_F(PatientSearch, SearchesAndSortsPatientsWhenNoModeWasEverSet)
