@@ -3,10 +3,31 @@
 #include "platform/forms/qt/conversions.h"
 #include "platform/forms/qt/peer.h"
 
+#include <algorithm>
+
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QListWidget>
+#include <QScrollBar>
 
 namespace qpx::forms {
+
+namespace {
+
+// A closed list may be too narrow for its entries, as the wizards' lists of fields are, so its drop-down shows them
+// whole, as wide as the longest needs.
+class DropDownList : public QComboBox {
+protected:
+    void showPopup() override
+    {
+        const auto entryWidth =
+            view()->sizeHintForColumn(0) + 2 * view()->frameWidth() + view()->verticalScrollBar()->sizeHint().width();
+        view()->setMinimumWidth(std::max(width(), entryWidth));
+        QComboBox::showPopup();
+    }
+};
+
+} // namespace
 
 ListControl::ListControl(std::unique_ptr<Peer> peer) : Control(std::move(peer))
 {
@@ -61,7 +82,7 @@ void ListControl::userChose(int index)
     guarded([this] { Click(); });
 }
 
-ComboBox::ComboBox(const std::vector<std::string>& items) : ListControl(makePeer<QComboBox>())
+ComboBox::ComboBox(const std::vector<std::string>& items) : ListControl(makePeer<DropDownList>())
 {
     for (const auto& item : items)
         addItem(item);

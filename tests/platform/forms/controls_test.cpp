@@ -11,6 +11,8 @@
 #include "tests/support/forms.h"
 #include "tests/support/manual_clock.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QWheelEvent>
@@ -217,6 +219,18 @@ TEST_F(Controls, ListsKeepTheirChoiceAndReportEachChange)
     log(entry->lstNames.DblClick, "double");
     user::doubleClick("lstNames", Cell{2, 0});
     EXPECT_THAT(events, ElementsAre("Item 1", "double"));
+}
+
+TEST_F(Controls, ADropDownShowsItsLongestEntryWhole)
+{
+    const std::string entry_ = "qpxFooter1 - Charges (fldSubtotalField20261229155904)";
+    entry->cmbSex.addItem(entry_);
+    auto& combo = widgetOf<QComboBox>(entry->cmbSex);
+    combo.showPopup();
+    const QFontMetrics metrics(combo.view()->font());
+    EXPECT_GT(combo.view()->width(), combo.width());
+    EXPECT_GE(combo.view()->viewport()->width(), metrics.horizontalAdvance(QString::fromStdString(entry_)));
+    combo.hidePopup();
 }
 
 TEST_F(Controls, ButtonsAndLabelsClickOncePerChange)
