@@ -62,10 +62,11 @@ void measurePage(Workspace& workspace)
     const Report& report = workspace.report();
     const auto& page = report.PageSettings;
     workspace.vPageWidth = (page.LeftMargin + page.RightMargin + report.PrintWidth) / inch;
-    // A letterhead's Detail is only its body: measured by that, the next refit would cut the paper down to a strip.
-    workspace.vPageHeight = workspace.kind() == Kind::Letterhead
-                                ? report.sheet().size.height / inch
-                                : (workspace.detail().Height + page.TopMargin + page.BottomMargin) / inch;
+    // A form gives its paper this height whenever the user refits it. Its Detail is no measure of the sheet: a
+    // letterhead's is only the body, and the user may have shortened another's, so the next refit would cut the paper.
+    const bool isForm = workspace.kind() > Kind::Letter;
+    workspace.vPageHeight = isForm ? report.sheet().size.height / inch
+                                   : (workspace.detail().Height + page.TopMargin + page.BottomMargin) / inch;
 }
 
 } // namespace

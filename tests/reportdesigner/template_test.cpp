@@ -117,6 +117,31 @@ TEST_F(StartUp, ReopensASavedTemplateAndKeepsItsContentWhenOneIsMissing)
     EXPECT_EQ(designer->mousePointer(), forms::Pointer::Default);
 }
 
+TEST_F(StartUp, AReopenedFormKeepsItsPaperWhenTheUserRefitsIt)
+{
+    const struct {
+        const char* kind;
+        std::function<void()> reshape;
+        Twips paperHeight;
+    } cases[] = {
+        {"rxforms", [] { user::drag("Detail.Bottom", 0, -720); }, 15840},
+        {"claimforms",
+         [this] { call("saveFormattingOptions", "", "", false, false, false, 0, 0, 0, 0, 8.5, 14, 1, ""); }, 20160},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        open(c.kind);
+        c.reshape();
+        const Variant record = call("exportTemplate");
+        exec->answer(getTemplate, [&](Arguments) { return record; });
+        open(c.kind, "v", 5);
+        user::click("imgBackground");
+        user::drag("imgBackground", 450, 450);
+        EXPECT_EQ(report().PageSettings.PaperHeight, c.paperHeight);
+        EXPECT_EQ(section("Detail").Height, c.paperHeight);
+    }
+}
+
 TEST_F(StartUp, AnswersTheSurfacesOwnCommands)
 {
     open("labels");
