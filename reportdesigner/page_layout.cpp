@@ -30,6 +30,10 @@ Twips neededHeight(const Section& section)
 
 void removeExtraSpace(Workspace& workspace)
 {
+    // The page's own events run while the question waits, and may have opened another template meanwhile.
+    workspace.mirrorLayout();
+    if (!workspace.isOrdinaryReport())
+        return;
     for (const auto& section : workspace.report().Sections)
         section->Height = std::min(section->Height, neededHeight(*section));
 }

@@ -130,6 +130,18 @@ TEST_F(Formatting, ShrinksSectionsOnlyWhenTheUserAgrees)
     EXPECT_EQ(stage.dialogs[0].title, "TarskZaved");
 }
 
+TEST_F(Formatting, ShrinksNothingWhenThePageOpensALetterWhileTheQuestionWaits)
+{
+    open("reports");
+    const forms::DialogHandler stageHandler = forms::setDialogHandler([&](const forms::Dialog&) {
+        open("letters");
+        return Variant("Yes");
+    });
+    call("checkExtraSpace");
+    forms::setDialogHandler(stageHandler);
+    EXPECT_EQ(section("Detail").Height, 12960);
+}
+
 TEST_F(Formatting, NestsGroupsAndRemovesThoseNoLongerWanted)
 {
     open("labels");
