@@ -5,6 +5,7 @@
 #include "platform/reportkit/viewer/qt/built_in_tools.h"
 
 #include <QBoxLayout>
+#include <QScrollArea>
 #include <QToolButton>
 
 namespace qpx::reportkit {
@@ -20,17 +21,35 @@ public:
         toolbar.setSpacing(3);
         toolbar.addStretch();
 
+        // A viewer narrower than its tools cuts them off at the right, rather than pushing them over each other. A
+        // tool that the keyboard reaches there is scrolled into sight.
+        shelf.setWidget(new QWidget);
+        shelf.widget()->setLayout(&toolbar);
+        shelf.setWidgetResizable(true);
+        shelf.setFrameShape(QFrame::NoFrame);
+        shelf.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        shelf.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        shelf.setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+
         auto* layout = new QVBoxLayout(this);
         layout->setSizeConstraint(QLayout::SetNoConstraint);
         layout->setContentsMargins({});
         layout->setSpacing(0);
-        layout->addLayout(&toolbar);
+        layout->addWidget(&shelf);
         layout->addWidget(&view, 1);
         setFocusProxy(&view);
     }
 
+    void insertTool(int position, QWidget& tool)
+    {
+        toolbar.insertWidget(position, &tool);
+        tool.show();
+        shelf.setFixedHeight(toolbar.sizeHint().height());
+    }
+
     // The widget's layout owns these.
     QHBoxLayout& toolbar = *new QHBoxLayout;
+    QScrollArea& shelf = *new QScrollArea;
     PageView& view = *new PageView;
 };
 
@@ -134,8 +153,7 @@ Tool& Viewer::insertTool(std::size_t position, const std::string& caption)
 
 Tool& Viewer::insert(std::size_t position, std::unique_ptr<forms::Peer> peer)
 {
-    forms::widgetOf<ViewerWidget>(*this).toolbar.insertWidget(static_cast<int>(position), peer->widget.get());
-    peer->widget->show();
+    forms::widgetOf<ViewerWidget>(*this).insertTool(static_cast<int>(position), *peer->widget);
     return **tools_.insert(tools_.begin() + static_cast<std::ptrdiff_t>(position),
                            std::make_unique<Tool>(std::move(peer)));
 }

@@ -1,8 +1,14 @@
 #include "platform/reportkit/viewer/viewer.h"
 
 #include "platform/data/recordset.h"
+#include "platform/forms/qt/peer.h"
 #include "tests/support/automation.h"
 #include "tests/support/forms.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QToolButton>
 
 namespace qpx::reportkit {
 namespace {
@@ -122,6 +128,29 @@ TEST_F(ReportViewer, AHyperlinksHandlerMayTakeTheReportAway)
         user::click("more");
     }
     EXPECT_THAT(links, testing::ElementsAre("more", "more"));
+}
+
+TEST_F(ReportViewer, AToolbarWiderThanTheViewerIsCutOffAndNotSqueezed)
+{
+    for (const char* caption : {"&Print", "&Excel", "&Word", "&PDF"})
+        viewer->insertTool(3, caption);
+    viewer->setSize({4500, 3000});
+    QWidget& shown = forms::widgetOf(*viewer);
+    QCoreApplication::processEvents();
+
+    std::vector<QRect> places;
+    for (QWidget* tool : shown.findChildren<QWidget*>()) {
+        if (qobject_cast<QToolButton*>(tool) || qobject_cast<QComboBox*>(tool) ||
+            (qobject_cast<QLineEdit*>(tool) && tool->objectName() == "PageBox")) {
+            EXPECT_GE(tool->width(), tool->minimumSizeHint().width()) << tool->objectName().toStdString();
+            places.push_back(QRect(tool->mapTo(&shown, QPoint()), tool->size()));
+        }
+    }
+    ASSERT_EQ(places.size(), 10);
+    for (std::size_t one = 0; one < places.size(); ++one) {
+        for (std::size_t other = one + 1; other < places.size(); ++other)
+            EXPECT_FALSE(places[one].intersects(places[other])) << one << " and " << other;
+    }
 }
 
 } // namespace
