@@ -41,7 +41,8 @@ Twips Grid::nearest(Twips place) const
 
 Twips Grid::pulled(Twips edge, Twips distance) const
 {
-    const bool hardly = snaps ? std::abs(distance) < step / 2 : distance == 0;
+    // A pull of half a step leaves the edge where it was, whichever way it goes, so that the opposite pull undoes it.
+    const bool hardly = snaps ? std::abs(distance) <= step / 2 : distance == 0;
     return hardly ? edge : nearest(edge + distance);
 }
 

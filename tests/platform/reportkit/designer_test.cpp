@@ -115,6 +115,10 @@ TEST_F(Surface, MovesControlsWithinAndBetweenSections)
     EXPECT_THAT(takeHeard(), ElementsAre("0 Field1", "selection"));
     EXPECT_EQ(field->bounds(), (Rect{1800, 100, 1440, 270})) << "the side that was not pulled stays off the grid";
 
+    user::drag("Field1", 45, 45);
+    user::drag("Field1", -45, -45);
+    EXPECT_EQ(field->bounds(), (Rect{1800, 100, 1440, 270})) << "half a step moves nothing, whichever way";
+
     user::drag("Field1", -2400, -300);
     EXPECT_EQ(field->bounds(), (Rect{0, 0, 1440, 270}));
 
