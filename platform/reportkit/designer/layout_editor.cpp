@@ -192,7 +192,12 @@ void LayoutEditor::modify(const ElementPtr& element, const std::function<void()>
         return;
     const Rect before = extentOf(*element);
     change();
-    notify(element, changeOf(*element, before));
+    // A control that is sent beyond its section's end by a typed place or size is not lost there.
+    const auto control = std::dynamic_pointer_cast<Control>(element);
+    const SectionPtr section = control && !control->as<DataControl>() ? sectionOf(*report_, *control) : nullptr;
+    if (section && control->bounds().bottom() > before.bottom() && growToHold(*section, control->bounds()))
+        notify(section, Change::SectionResized);
+    notifyIfHeld(element, changeOf(*element, before));
 }
 
 void LayoutEditor::checkName(const Element& element, const std::string& name) const

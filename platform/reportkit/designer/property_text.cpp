@@ -1,5 +1,7 @@
 #include "platform/reportkit/designer/property_text.h"
 
+#include "platform/reportkit/designer/geometry.h"
+
 #include "platform/automation/converter.h"
 #include "platform/automation/text.h"
 
@@ -76,6 +78,12 @@ std::vector<std::string> groupNamesOf(const Report& report)
 
 } // namespace
 
+std::string captionOf(const Property& property)
+{
+    constexpr std::string_view pageSetting = "PageSettings.";
+    return property.name.starts_with(pageSetting) ? property.name.substr(pageSetting.size()) : property.name;
+}
+
 std::vector<const Property*> commonProperties(const Elements& elements)
 {
     std::vector<const Property*> common;
@@ -108,10 +116,14 @@ Variant propertyValue(const Property& property, const std::string& text)
     case PropertyKind::Length:
     case PropertyKind::Number:
         if (!isNumeric(text))
-            throw Error(ErrorCode::TypeMismatch, property.name + " must be a number.");
+            throw Error(ErrorCode::TypeMismatch, captionOf(property) + " must be a number.");
         // Code may put a control beyond its section's edge, but the user would lose it there.
         if (toDouble(text) < 0)
-            throw Error(ErrorCode::InvalidPropertyValue, property.name + " cannot be negative.");
+            throw Error(ErrorCode::InvalidPropertyValue, captionOf(property) + " cannot be negative.");
+        // Nor can the user drag anything so far.
+        if (property.kind == PropertyKind::Length && toDouble(text) > longestLength)
+            throw Error(ErrorCode::InvalidPropertyValue,
+                        captionOf(property) + " cannot be more than " + std::to_string(longestLength) + ".");
         return property.kind == PropertyKind::Length ? Variant(toLong(text)) : Variant(toDouble(text));
     default: return text;
     }

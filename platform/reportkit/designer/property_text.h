@@ -6,6 +6,9 @@
 
 namespace qpx::reportkit::designer {
 
+/// The name that the list shows: the page's settings go without their "PageSettings.".
+std::string captionOf(const Property& property);
+
 /// The listed properties that all these elements have, as the first one declares them. Several share no name.
 std::vector<const Property*> commonProperties(const Elements& elements);
 

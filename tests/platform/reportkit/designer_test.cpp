@@ -288,6 +288,7 @@ TEST_F(Surface, EditsPropertiesAndRefusesBadOnes)
                                          {"Name", " "},
                                          {"Left", "wide"},
                                          {"Width", "-90"},
+                                         {"Top", "31700"},
                                          {"Font.Size", "0"},
                                          {"ForeColor", "#12"}}) {
         SCOPED_TRACE(text);
@@ -297,6 +298,10 @@ TEST_F(Surface, EditsPropertiesAndRefusesBadOnes)
         EXPECT_EQ(user::read(std::string("Properties.") + property).text, before);
     }
     EXPECT_THAT(heard, IsEmpty());
+
+    enter("Top", "1710");
+    EXPECT_THAT(takeHeard(), ElementsAre("3 Detail", "0 Field1"));
+    EXPECT_EQ(section("Detail").Height, 1980) << "a control that is typed beyond the section's end stays in sight";
 
     user::type("Properties.Tag", "left behind");
     user::click("Detail");

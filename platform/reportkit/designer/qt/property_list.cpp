@@ -142,7 +142,7 @@ const PropertyList::Page& PropertyList::pageFor(const PropertySet& properties)
 
 void PropertyList::addRow(QFormLayout& rows, const Property& property, ValueBox& box)
 {
-    const QString label = toQString(property.name).remove("PageSettings.");
+    const QString label = toQString(captionOf(property));
     if (property.kind == PropertyKind::Script) {
         rows.addRow(new QLabel(label));
         rows.addRow(&box.widget());
