@@ -8,6 +8,10 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
 
+    if ((EUID != 0)) && ! command -v sudo >/dev/null; then
+        echo "These packages are missing, and there is no sudo to install them: ${missing[*]}" >&2
+        return 1
+    fi
     echo "Installing: ${missing[*]}"
     ((EUID == 0)) || as_root=(sudo)
     "${as_root[@]}" apt-get update
