@@ -22,9 +22,9 @@ constexpr int padding = 6;
 constexpr int roomBeyondEdges = 9;
 constexpr int scrollStep = 24;
 
-// In milliseconds. A drag that only strays over the border does not scroll.
-constexpr int scrollDelay = 400;
-constexpr int scrollInterval = 40;
+// A drag that only strays over the border does not scroll.
+constexpr system::Milliseconds scrollDelay{400};
+constexpr system::Milliseconds scrollInterval{40};
 
 Qt::CursorShape cursorOver(const Hit& hit)
 {
@@ -210,7 +210,7 @@ std::optional<Gesture> Canvas::takeGesture()
 {
     std::optional<Gesture> taken = std::move(gesture_);
     gesture_.reset();
-    scrolling_.stop();
+    scrolling_.reset();
     showProposal();
     return taken;
 }
@@ -241,19 +241,17 @@ void Canvas::mouseMoveEvent(QMouseEvent* event)
     gesture_->moveTo(toSurface(pointer_));
     showProposal();
     if (viewport()->rect().contains(pointer_))
-        scrolling_.stop();
-    else if (!scrolling_.isActive())
-        scrolling_.start(scrollDelay, this);
+        scrolling_.reset();
+    else if (!scrolling_)
+        scrolling_ = system::clock().setAlarm(scrollDelay, [this] { scrollOnward(); });
 }
 
-void Canvas::timerEvent(QTimerEvent* event)
+void Canvas::scrollOnward()
 {
-    if (event->timerId() != scrolling_.timerId())
-        return QAbstractScrollArea::timerEvent(event);
     scrollTo(pointer_, 0);
     gesture_->moveTo(toSurface(pointer_));
     showProposal();
-    scrolling_.start(scrollInterval, this);
+    scrolling_ = system::clock().setAlarm(scrollInterval, [this] { scrollOnward(); });
 }
 
 void Canvas::mouseReleaseEvent(QMouseEvent* event)

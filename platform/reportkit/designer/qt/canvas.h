@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/reportkit/designer/gesture.h"
+#include "platform/system/clock.h"
 
 #include <QAbstractScrollArea>
-#include <QBasicTimer>
 
 namespace qpx::reportkit::designer {
 
@@ -44,7 +44,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent*) override { takeGesture(); }
-    void timerEvent(QTimerEvent* event) override;
 
 private:
     /// Where the surface's origin lies in the viewport.
@@ -56,6 +55,8 @@ private:
     void arrange();
     void scrollTo(QPoint viewportPoint, int margin);
     void showProposal();
+    /// Carries a drag that is outside the viewport a step further, and sets the alarm for the next step.
+    void scrollOnward();
     std::optional<Gesture> takeGesture();
     bool nudge(const QKeyEvent& event);
     void openSelection();
@@ -68,8 +69,8 @@ private:
     std::optional<Gesture> gesture_;
     Proposal carried_;
     bool opensOnRelease_ = false;
-    /// Runs while a drag is outside the viewport.
-    QBasicTimer scrolling_;
+    /// Set while a drag is outside the viewport.
+    std::unique_ptr<system::Alarm> scrolling_;
     QPoint pointer_;
 };
 
