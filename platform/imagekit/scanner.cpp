@@ -2,7 +2,7 @@
 
 #include "platform/automation/describe.h"
 #include "platform/imagekit/sane/source.h"
-#include "platform/imagekit/source_dialogs.h"
+#include "platform/imagekit/sane/source_dialogs.h"
 #include "platform/system/registry.h"
 
 #include <algorithm>
@@ -64,7 +64,7 @@ Result Scanner::SelectSource()
 {
     return attempt([this] {
         const auto open = session();
-        if (const auto* source = askForSource(open->sources(), chosenSource(*open)))
+        if (const auto* source = sane::askForSource(open->sources(), chosenSource(*open)))
             system::writeRegistry(hive, scanningKey, "Source", source->name);
     });
 }
@@ -106,7 +106,7 @@ void Scanner::scan(bool showDialog)
     sane::Source source(open, info.name);
     source.apply(lastSettings(info));
     if (showDialog) {
-        if (!askForSettings(source, info.title))
+        if (!sane::askForSettings(source, info.title))
             return;
         keepSettings(info, source.settings());
     }

@@ -1,4 +1,4 @@
-#include "platform/imagekit/source_dialogs.h"
+#include "platform/imagekit/sane/source_dialogs.h"
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/form.h"
@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-namespace qpx::imagekit {
+namespace qpx::imagekit::sane {
 namespace {
 
 constexpr forms::Twips dialogWidth = 5700;
@@ -40,7 +40,7 @@ private:
 /// Every choice goes to the scanner at once, because it may change what the scanner offers for the others.
 class SettingsDialog : public Question {
 public:
-    SettingsDialog(sane::Source& source, const std::string& title) : Question("Scan", 2700), source_(source)
+    SettingsDialog(Source& source, const std::string& title) : Question("Scan", 2700), source_(source)
     {
         add<forms::Label>("lblScanner", {180, 180, dialogWidth - 360, 240}, title);
         showSettings();
@@ -73,7 +73,7 @@ private:
         for (const int dotsPerInch : source_.resolutions())
             resolutions.push_back(std::to_string(dotsPerInch));
 
-        const sane::ScanSettings settings = source_.settings();
+        const ScanSettings settings = source_.settings();
         filling_ = true;
         fill(cmbPaperSource, source_.paperSources(), settings.paperSource);
         fill(cmbMode, source_.modes(), settings.mode);
@@ -89,7 +89,7 @@ private:
         showSettings();
     }
 
-    sane::Source& source_;
+    Source& source_;
     bool filling_ = false;
     forms::ComboBox& cmbPaperSource = addRow(0, "PaperSource", "Paper source:");
     forms::ComboBox& cmbMode = addRow(1, "Mode", "Mode:");
@@ -98,7 +98,7 @@ private:
 
 } // namespace
 
-const sane::SourceInfo* askForSource(const std::vector<sane::SourceInfo>& sources, const sane::SourceInfo& current)
+const SourceInfo* askForSource(const std::vector<SourceInfo>& sources, const SourceInfo& current)
 {
     const auto dialog = std::make_shared<Question>("Select Source", 2700);
     dialog->add<forms::Label>("lblSources", {180, 150, 3000, 240}, "Sources:");
@@ -114,9 +114,9 @@ const sane::SourceInfo* askForSource(const std::vector<sane::SourceInfo>& source
     return chosen ? &sources[lstSources.listIndex()] : nullptr;
 }
 
-bool askForSettings(sane::Source& source, const std::string& title)
+bool askForSettings(Source& source, const std::string& title)
 {
     return std::make_shared<SettingsDialog>(source, title)->ask("cmdScan", "Scan");
 }
 
-} // namespace qpx::imagekit
+} // namespace qpx::imagekit::sane
