@@ -33,7 +33,6 @@ struct Block {
         return {Span::between(one.row, other.row), Span::between(one.col, other.col)};
     }
 
-    constexpr Cell corner() const { return {rows.first, cols.first}; }
     constexpr bool contains(Cell cell) const { return rows.contains(cell.row) && cols.contains(cell.col); }
     constexpr bool contains(Block other) const { return rows.contains(other.rows) && cols.contains(other.cols); }
 
