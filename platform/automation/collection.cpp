@@ -9,7 +9,7 @@ namespace qpx::inline automation {
 
 const TypeInfo& Collection::type() const
 {
-    static const auto info = describe<Collection>("VBA.Collection")
+    static const auto info = describe<Collection>(progId)
                                  .method("Item", &Collection::Item, {"Index"})
                                  .method("Add", &Collection::Add, {"Item", "Key"})
                                  .get("Count", &Collection::Count)

@@ -10,6 +10,7 @@ namespace qpx::inline automation {
 class Collection : public Object {
 public:
     static constexpr auto interfaceName = "Collection";
+    static constexpr auto progId = "VBA.Collection";
 
     const TypeInfo& type() const override;
 

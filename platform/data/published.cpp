@@ -125,7 +125,7 @@ void saveTo(Recordset& rows, const Variant& destination, std::optional<std::int3
 const TypeInfo& Recordset::type() const
 {
     static const auto info =
-        describe<Recordset>("ADODB.Recordset")
+        describe<Recordset>(Recordset::progId)
             .get("Fields", &fieldsOf)
             .method("Open", &openFrom, {"Source", "Options"})
             .method("Save", &saveTo, {"Destination", "PersistFormat"})

@@ -32,6 +32,7 @@ enum class RowFilter : std::int32_t { None = 0, Pending = 1 };
 class Recordset : public Object {
 public:
     static constexpr auto interfaceName = "Recordset";
+    static constexpr auto progId = "ADODB.Recordset";
 
     /// Closed, and without columns.
     Recordset();

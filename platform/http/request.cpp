@@ -51,7 +51,7 @@ bool isAnsi(const Reply& reply)
 
 const TypeInfo& Request::type() const
 {
-    static const auto info = describe<Request>("Microsoft.XMLHTTP")
+    static const auto info = describe<Request>(progId)
                                  .method("Open", &Request::Open, {"Method", "Url", "Async"})
                                  .method("setRequestHeader", &Request::setRequestHeader, {"Header", "Value"})
                                  .method("send", &Request::send, {"Body"})

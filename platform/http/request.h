@@ -8,6 +8,8 @@ namespace qpx::http {
 /// The request object, "Microsoft.XMLHTTP". It can be opened and sent any number of times.
 class Request : public Object {
 public:
+    static constexpr auto progId = "Microsoft.XMLHTTP";
+
     const TypeInfo& type() const override;
 
     /// Starts afresh. An address that begins with "/" lies on the page's server, and one without a scheme is http.

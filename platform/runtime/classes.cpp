@@ -19,18 +19,18 @@ namespace qpx::runtime {
 
 void registerPlatformClasses()
 {
-    registerClass<Collection>("VBA.Collection");
-    registerClass<data::Recordset>("ADODB.Recordset");
-    registerClass<xml::Document>("MSXML2.DOMDocument");
+    registerClass<Collection>(Collection::progId);
+    registerClass<data::Recordset>(data::Recordset::progId);
+    registerClass<xml::Document>(xml::Document::progId);
     registerClass<xml::Document>("MSXML2.DOMDocument.6.0");
-    registerClass<http::Request>("Microsoft.XMLHTTP");
+    registerClass<http::Request>(http::Request::progId);
     registerClass<imagekit::Raster>(imagekit::Raster::progId);
     registerClass<imagekit::Scanner>(imagekit::Scanner::progId);
     registerClass<reportkit::Designer>(reportkit::Designer::progId);
     registerClass<reportkit::Report>(reportkit::Report::progId);
-    registerClass<security::Encrypt>("Corvanta.QPXSecurity.Encrypt");
-    registerClass<system::FileSystemObject>("Scripting.FileSystemObject");
-    registerClass<system::Shell>("WScript.Shell");
+    registerClass<security::Encrypt>(security::Encrypt::progId);
+    registerClass<system::FileSystemObject>(system::FileSystemObject::progId);
+    registerClass<system::Shell>(system::Shell::progId);
 }
 
 void loadClassLibrary(const std::filesystem::path& file)

@@ -9,12 +9,11 @@ namespace qpx::security {
 
 namespace {
 
-constexpr auto progId = "Corvanta.QPXSecurity.Encrypt";
 constexpr std::size_t passPhraseBytes = 32;
 
 Error failure(ErrorCode code, const std::string& description)
 {
-    return Error(static_cast<std::int32_t>(code), progId, description);
+    return Error(static_cast<std::int32_t>(code), Encrypt::progId, description);
 }
 
 std::string readKey(const std::string& keyId)

@@ -4,10 +4,12 @@
 
 namespace qpx::security {
 
-/// The encryption component, "Corvanta.QPXSecurity.Encrypt". Cipher text is Base64. A key identifier names the file
-/// keys/<identifier>.pem of the profile: a public key serves to encrypt, a private one for both directions.
+/// The encryption component. Cipher text is Base64. A key identifier names the file keys/<identifier>.pem of the
+/// profile: a public key serves to encrypt, a private one for both directions.
 class Encrypt : public Object {
 public:
+    static constexpr auto progId = "Corvanta.QPXSecurity.Encrypt";
+
     const TypeInfo& type() const override;
 
     bool SendSide = false;

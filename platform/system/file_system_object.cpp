@@ -25,7 +25,7 @@ fs::file_type typeAt(const std::string& path)
 
 const TypeInfo& FileSystemObject::type() const
 {
-    static const auto info = describe<FileSystemObject>("Scripting.FileSystemObject")
+    static const auto info = describe<FileSystemObject>(progId)
                                  .method("FileExists", &FileSystemObject::FileExists, {"FileSpec"})
                                  .method("FolderExists", &FileSystemObject::FolderExists, {"FolderSpec"})
                                  .method("CreateFolder", &FileSystemObject::CreateFolder, {"Path"})

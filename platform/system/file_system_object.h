@@ -7,6 +7,8 @@ namespace qpx::system {
 /// The file-system object, "Scripting.FileSystemObject". It takes the paths that nativePath understands.
 class FileSystemObject : public Object {
 public:
+    static constexpr auto progId = "Scripting.FileSystemObject";
+
     const TypeInfo& type() const override;
 
     bool FileExists(const std::string& path) const;

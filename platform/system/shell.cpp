@@ -54,7 +54,7 @@ std::int32_t interpret(const std::vector<std::string>& words)
 const TypeInfo& Shell::type() const
 {
     static const auto info =
-        describe<Shell>("WScript.Shell").method("Run", &Shell::Run, {"Command", "WindowStyle", "WaitOnReturn"});
+        describe<Shell>(progId).method("Run", &Shell::Run, {"Command", "WindowStyle", "WaitOnReturn"});
     return info;
 }
 

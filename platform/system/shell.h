@@ -9,6 +9,8 @@ namespace qpx::system {
 /// The shell object, "WScript.Shell".
 class Shell : public Object {
 public:
+    static constexpr auto progId = "WScript.Shell";
+
     const TypeInfo& type() const override;
 
     /// Starts the program that the command line names. The result is its exit status if `wait` is true, else 0.

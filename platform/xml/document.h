@@ -13,6 +13,7 @@ namespace qpx::xml {
 class Document : public Node {
 public:
     static constexpr auto interfaceName = "DOMDocument";
+    static constexpr auto progId = "MSXML2.DOMDocument";
     static constexpr std::size_t maxTextBytes = 512 * 1024 * 1024;
     /// On one element. The parser compares every pair of them.
     static constexpr int maxAttributes = 5000;

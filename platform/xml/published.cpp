@@ -127,7 +127,7 @@ const TypeInfo& Document::type() const
 {
     using Text = const std::string&;
     static const auto info =
-        describe<Document>("MSXML2.DOMDocument")
+        describe<Document>(Document::progId)
             .inherit(Node::type())
             .get("documentElement", &Document::documentElement)
             .method("createElement", [](Document& self, Text name) { return self.createElement(name); }, {"tagName"})
