@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace qpx::system {
 
 namespace fs = std::filesystem;
@@ -39,6 +41,26 @@ fs::path entryNamed(const fs::path& folder, const std::string& name)
     return folder / name;
 }
 
+/// Where the entry leads once every link on the way to it, and the entry itself, is followed. A link that leads
+/// nowhere yet still counts, as writing the file would make its target.
+fs::path resolved(fs::path entry)
+{
+    constexpr int mostLinks = 40; // As the system allows, so that a loop of links ends.
+    std::error_code unreadable;
+    for (int links = 0; links < mostLinks && fs::is_symlink(fs::symlink_status(entry, unreadable)); ++links) {
+        const fs::path target = fs::read_symlink(entry, unreadable);
+        entry = target.is_absolute() ? target : entry.parent_path() / target;
+    }
+    return fs::weakly_canonical(entry, unreadable);
+}
+
+bool liesInside(const fs::path& folder, const fs::path& entry)
+{
+    std::error_code unreadable;
+    const fs::path root = fs::weakly_canonical(folder, unreadable);
+    return std::ranges::mismatch(root, resolved(entry)).in1 == root.end();
+}
+
 Error accessError(const fs::path& file, const QFileDevice& device)
 {
     return Error(ErrorCode::FileAccess,
@@ -64,9 +86,13 @@ fs::path nativePath(std::string_view path)
     if (path.starts_with('/'))
         return path;
 
-    fs::path result = driveFolder();
+    const fs::path drive = driveFolder();
+    fs::path result = drive;
     for (const std::string& step : stepsOf(path.substr(hasDrive ? 2 : 0)))
         result = entryNamed(result, step);
+    // A link on the drive is no way off it.
+    if (!liesInside(drive, result))
+        throw Error(ErrorCode::PathNotFound);
     return result;
 }
 

@@ -13,8 +13,8 @@ constexpr std::string_view componentFolder = "c:\\qpx";
 std::filesystem::path driveFolder();
 
 /// Where a path from a component, a page or a dialog lies on this machine. An absolute POSIX path is used as it is.
-/// Any other lands on drive c:, where names are found without regard to letter case and ".." cannot leave the drive.
-/// Another drive or a network path is the path-not-found error.
+/// Any other lands on drive c:, where names are found without regard to letter case, and neither ".." nor a link can
+/// leave the drive. Another drive, a network path or a link that leads off the drive is the path-not-found error.
 std::filesystem::path nativePath(std::string_view path);
 
 /// The whole file, or the file-not-found or file-access error.

@@ -70,6 +70,25 @@ TEST(FileSystemObject, FindsAndMakesFolders)
     EXPECT_ERROR(ErrorCode::PathNotFound, files->call("CreateFolder", "c:\\no\\parent"));
 }
 
+TEST(FileSystemObject, FollowsLinksOnTheDriveButNoneOffIt)
+{
+    writeProfileFile("outside/secret.txt", "x");
+    writeProfileFile("drive_c/Forms/claim.jpg", "x");
+    fs::create_directory_symlink(profilePath("outside"), profilePath("drive_c/away"));
+    fs::create_symlink(profilePath("outside/new.txt"), profilePath("drive_c/dangling.txt"));
+    fs::create_directory_symlink("Forms", profilePath("drive_c/Pictures"));
+    const auto files = createObject("Scripting.FileSystemObject");
+
+    EXPECT_EQ(files->call("FileExists", "c:\\pictures\\claim.jpg"), Variant(true));
+    EXPECT_EQ(files->call("FileExists", "c:\\away\\secret.txt"), Variant(false));
+    EXPECT_ERROR(ErrorCode::FileNotFound, files->call("DeleteFile", "c:\\away\\secret.txt"));
+    EXPECT_ERROR(ErrorCode::PathNotFound, files->call("CreateFolder", "c:\\away\\made"));
+    EXPECT_ERROR(ErrorCode::PathNotFound, replaceFile(nativePath("c:\\dangling.txt"), "y"));
+    EXPECT_TRUE(fs::exists(profilePath("outside/secret.txt")));
+    EXPECT_FALSE(fs::exists(profilePath("outside/new.txt")));
+    EXPECT_FALSE(fs::exists(profilePath("outside/made")));
+}
+
 TEST(Network, ReachesAMachineByNameAddressOrPath)
 {
     const test::LoopbackServer server([](test::Peer&) {});
