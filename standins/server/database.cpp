@@ -56,13 +56,28 @@ std::string_view declarationFor(const std::vector<Row>& rows, int index)
     }
 }
 
+/// Lets a statement read tables and call functions, and nothing else: no change, pragma or attached file.
+int readingOnly(void*, int action, const char*, const char*, const char*, const char*)
+{
+    const bool reads = action == SQLITE_SELECT || action == SQLITE_READ || action == SQLITE_FUNCTION;
+    return reads ? SQLITE_OK : SQLITE_DENY;
+}
+
+enum class Access { Full, ReadOnly };
+
 class Statement {
 public:
-    Statement(sqlite3* connection, const std::string& text, const std::vector<Variant>& parameters)
+    Statement(sqlite3* connection, const std::string& text, const std::vector<Variant>& parameters,
+              Access access = Access::Full)
         : connection_(connection)
     {
+        // What a statement may do is decided as it is prepared.
+        if (access == Access::ReadOnly)
+            sqlite3_set_authorizer(connection_, readingOnly, nullptr);
         sqlite3_stmt* prepared = nullptr;
-        check(connection_, sqlite3_prepare_v2(connection_, text.c_str(), -1, &prepared, nullptr));
+        const int status = sqlite3_prepare_v2(connection_, text.c_str(), -1, &prepared, nullptr);
+        sqlite3_set_authorizer(connection_, nullptr, nullptr);
+        check(connection_, status);
         statement_.reset(prepared);
         for (int i = 0; i < std::ssize(parameters); ++i)
             check(connection_, bind(i + 1, parameters[i]));
@@ -139,6 +154,13 @@ private:
     std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement_{nullptr, sqlite3_finalize};
 };
 
+data::RecordsetPtr recordsetOf(Statement&& prepared)
+{
+    auto rows = prepared.run();
+    auto columns = prepared.columns(rows);
+    return data::Recordset::create(std::move(columns), std::move(rows));
+}
+
 } // namespace
 
 Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close)
@@ -164,10 +186,12 @@ std::int32_t Database::execute(const std::string& statement, const std::vector<V
 
 data::RecordsetPtr Database::query(const std::string& statement, const std::vector<Variant>& parameters)
 {
-    Statement prepared(connection_.get(), statement, parameters);
-    auto rows = prepared.run();
-    auto columns = prepared.columns(rows);
-    return data::Recordset::create(std::move(columns), std::move(rows));
+    return recordsetOf(Statement(connection_.get(), statement, parameters));
+}
+
+data::RecordsetPtr Database::readOnlyQuery(const std::string& statement)
+{
+    return recordsetOf(Statement(connection_.get(), statement, {}, Access::ReadOnly));
 }
 
 Variant Database::value(const std::string& statement, const std::vector<Variant>& parameters)

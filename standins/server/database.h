@@ -23,6 +23,8 @@ public:
     /// Runs one statement, and returns the key of the row last inserted.
     std::int32_t execute(const std::string& statement, const std::vector<Variant>& parameters = {});
     data::RecordsetPtr query(const std::string& statement, const std::vector<Variant>& parameters = {});
+    /// Runs a query that a client wrote, which may read the tables but change nothing.
+    data::RecordsetPtr readOnlyQuery(const std::string& statement);
     /// The first value of the first row; Empty when there is no row.
     Variant value(const std::string& statement, const std::vector<Variant>& parameters = {});
 

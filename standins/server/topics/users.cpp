@@ -79,7 +79,7 @@ const Topic users([](Site& site) {
     site.method("QPXSysConServer.QPXSystemConfig", "GetData",
                 [&](Call&) { return database.query("SELECT * FROM SystemConfig"); });
     site.method("QPXDataAccess.IDataAccess", "SQLExecuteReturningRS",
-                [&](Call& call) { return database.query(call.text(0)); });
+                [&](Call& call) { return database.readOnlyQuery(call.text(0)); });
 
     constexpr auto className = "QPXUserServer.QPXUser";
     site.method(className, "GetNextID", on(drawIdentifier));

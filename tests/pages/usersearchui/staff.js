@@ -14,3 +14,16 @@ expectEqual([users.DoesThisUsernameExist(site, " IVale "), site.value], [true, 1
 expectEqual(users.DoesThisUsernameExist(site, "wholt"), false, "a user of another site");
 expectEqual(users.DoesThisSSNExist(2, "915-25-0015"), true);
 expectEqual(users.DoesThisSSNExist(2, "' OR ''='"), false);
+
+// The server runs a count query's text as it comes, but lets it change nothing.
+const exec = demo.callObject();
+for (const statement of ["DELETE FROM Users", "ATTACH 'elsewhere.db' AS other", "PRAGMA journal_mode = DELETE"]) {
+    const query = ref(statement);
+    let refused = null;
+    try {
+        exec.QPXEXEC("QPXDataAccess.IDataAccess", "SQLExecuteReturningRS", query, "user");
+    } catch (error) {
+        refused = error;
+    }
+    expectTrue(refused && /not authorized/.test(refused.description), `"${statement}" refused`);
+}
