@@ -27,26 +27,25 @@ std::int32_t toHimetric(Twips length)
     return qRound(length * 2540.0 / twipsPerInch);
 }
 
-/// Pictures come in layouts and replies, and SVG can name a file of this machine to be drawn into it. Compression,
-/// entities and wide characters could hide such a reference.
-bool mayReferOutside(const Bytes& encoded)
+} // namespace
+
+bool mayReferOutside(std::string_view encoded)
 {
+    // Pictures come in layouts and replies. Compression, entities and wide characters could hide a reference.
     using namespace std::string_view_literals;
     constexpr std::array signs{"href"sv, "<!ENTITY"sv, "\0"sv};
 
     QBuffer file;
-    file.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(encoded.data()), std::ssize(encoded)));
+    file.setData(QByteArray::fromRawData(encoded.data(), std::ssize(encoded)));
     file.open(QIODevice::ReadOnly);
     const QByteArray format = QImageReader::imageFormat(&file);
-    const auto shows = [&](std::string_view sign) { return file.data().contains(sign); };
+    const auto shows = [&](std::string_view sign) { return encoded.find(sign) != std::string_view::npos; };
     return format == "svgz" || (format == "svg" && std::ranges::any_of(signs, shows));
 }
 
-} // namespace
-
 PicturePtr Picture::fromBytes(Bytes encoded)
 {
-    if (mayReferOutside(encoded))
+    if (mayReferOutside({reinterpret_cast<const char*>(encoded.data()), encoded.size()}))
         throw Error(ErrorCode::InvalidPicture);
     QImage image = QImage::fromData(QByteArrayView(encoded.data(), std::ssize(encoded)));
     if (image.isNull())

@@ -10,6 +10,10 @@ class Picture;
 /// Pictures never change, so they are shared freely. A null pointer is "no picture".
 using PicturePtr = std::shared_ptr<Picture>;
 
+/// Whether the content of a picture file could make drawing it read something else: SVG can name a file of this
+/// machine, which would then be drawn into the picture. Such content is refused wherever pictures are read.
+bool mayReferOutside(std::string_view encoded);
+
 /// A raster picture, which pages see as "StdPicture". qt/conversions.h reaches its pixels.
 class Picture : public Object {
 public:

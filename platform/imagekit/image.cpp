@@ -1,5 +1,6 @@
 #include "platform/imagekit/image.h"
 
+#include "platform/forms/picture.h"
 #include "platform/forms/qt/conversions.h"
 #include "platform/imagekit/cut_off.h"
 #include "platform/imagekit/qt/pixels.h"
@@ -66,7 +67,7 @@ Image::Image(Pixels pixels) : pixels_(std::make_shared<Pixels>(std::move(pixels)
 Image Image::load(std::string_view path)
 {
     const std::string content = system::readFile(system::nativePath(path));
-    if (isCutOff(content))
+    if (isCutOff(content) || forms::mayReferOutside(content))
         throw Error(ErrorCode::InvalidPicture);
     QBuffer file;
     file.setData(QByteArray::fromRawData(content.data(), std::ssize(content)));

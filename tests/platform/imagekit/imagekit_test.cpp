@@ -88,6 +88,19 @@ TEST(Raster, AHandleNeverStandsForAnotherImage)
     EXPECT_ERROR(ErrorCode::InvalidPicture, imageOf(second));
 }
 
+TEST(Raster, DrawsNoFileThatAnSvgNames)
+{
+    test::writeProfileFile("secret.pbm", "P1 1 1 1\n");
+    const std::string image = "<image href='" + test::profilePath("secret.pbm").string() + "' width='2' height='2'/>";
+    test::writeProfileFile("drive_c/drawn.svg", "<svg width='2' height='2'><rect width='2' height='2'/></svg>");
+    test::writeProfileFile("drive_c/naming.svg", "<svg width='2' height='2'>" + image + "</svg>");
+
+    Raster raster;
+    raster.Load("c:\\drawn.svg");
+    EXPECT_EQ(imageOf(raster.Bitmap()).width(), 2);
+    EXPECT_ERROR(ErrorCode::InvalidPicture, raster.Load("c:\\naming.svg"));
+}
+
 TEST(Raster, AFileThatHasLostItsEndIsRefused)
 {
     using namespace std::string_literals;
