@@ -127,7 +127,7 @@ data::RecordsetPtr searchByElement(const SettingsFile& settings, xml::Element& s
         .dob = GetNodeAttribute(search, "DOB"),
         .ssn = GetNodeAttribute(search, "SSN"),
     });
-    const auto quoted = [](const Comparison& each) { return "'" + text::replaceAll(each.value, "'", "''") + "'"; };
+    const auto quoted = [](const Comparison& each) { return data::textLiteral(each.value); };
     search.setAttribute("critera", textOf(filter, quoted)); // Pages read it under this spelling.
     return GetPatientRecordset(settings, filter);
 }

@@ -1,6 +1,6 @@
 #include "reportdesigner/lookups.h"
 
-#include "platform/automation/text.h"
+#include "platform/data/database.h"
 
 namespace qpx::reportdesigner {
 namespace {
@@ -34,7 +34,7 @@ data::RecordsetPtr loadFieldList(const Workspace& workspace, FieldListUse use)
 
 Variant loadViewColumns(const Workspace& workspace)
 {
-    const std::string command = "dsGetViewColumns '" + text::replaceAll(workspace.viewName, "'", "''") + "'";
+    const std::string command = "dsGetViewColumns " + data::textLiteral(workspace.viewName);
     return callReporting(workspace, "RunSQLCommand", command, "1", "1");
 }
 

@@ -1,6 +1,7 @@
 #include "usersearchui/site_users.h"
 
 #include "platform/automation/text.h"
+#include "platform/data/database.h"
 
 namespace qpx::usersearchui {
 
@@ -18,11 +19,6 @@ bool isPlaceholder(std::string_view ssn)
 {
     return ssn.find_first_not_of("0-") == std::string_view::npos ||
            ssn.find_first_not_of("9-") == std::string_view::npos;
-}
-
-std::string textLiteral(std::string_view value)
-{
-    return "'" + text::replaceAll(value, "'", "''") + "'";
 }
 
 /// Written afresh from the number, so that nothing of the caller's text reaches the query.
@@ -59,7 +55,7 @@ bool DoesThisSSNExist(const common::CallObject& server, const Variant& siteId, s
 {
     if (isPlaceholder(ssn))
         return false;
-    std::string query = "SELECT COUNT(*) AS Num FROM Users WHERE SSN = " + textLiteral(text::trim(ssn)) +
+    std::string query = "SELECT COUNT(*) AS Num FROM Users WHERE SSN = " + data::textLiteral(text::trim(ssn)) +
                         " AND SiteID = " + numberLiteral(siteId);
     const auto count = server.fetch("QPXDataAccess.IDataAccess", "SQLExecuteReturningRS", inOut(query), "user");
     return hasRows(*count) && toLong(count->value("Num")) > 0;

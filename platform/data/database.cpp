@@ -204,4 +204,9 @@ void Database::execute(std::string_view command, const std::vector<Variant>& par
     session_->run(command, parameters);
 }
 
+std::string textLiteral(std::string_view text)
+{
+    return "'" + text::replaceAll(text, "'", "''") + "'";
+}
+
 } // namespace qpx::data

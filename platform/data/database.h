@@ -29,4 +29,8 @@ private:
     std::unique_ptr<Session> session_;
 };
 
+/// The text as an SQL string literal: between single quotes, each quote inside doubled. For the commands that a server
+/// takes as text; those of a `Database` take parameters instead.
+std::string textLiteral(std::string_view text);
+
 } // namespace qpx::data
