@@ -100,8 +100,10 @@
             const frames = thrown instanceof SyntaxError ? [`${thrown.fileName}:${thrown.lineNumber}`] : [];
             for (const frame of frames.concat(String(thrown.stack).split("\n"))) {
                 const place = /file:(?:\/\/)?(.*:\d+)$/.exec(frame);
-                if (place && !frame.includes("qrc:") && !places.includes(decodeURI(place[1])))
-                    places.push(decodeURI(place[1]));
+                // The engine writes the path as a URL, in which "#" and "?" are escaped too.
+                const path = place && decodeURIComponent(place[1]);
+                if (place && !frame.includes("qrc:") && !places.includes(path))
+                    places.push(path);
             }
         }
         const { number, description } = errorFields(thrown);

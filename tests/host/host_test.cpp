@@ -55,8 +55,10 @@ TEST(Host, PrintsAnUncaughtErrorWithItsPlace)
         {"\nvar = ;", "page.js:2: error -2147467259: "},
         {"include('other.js');", "other.js:2: error -2147467259: from the other file"},
         {"include('none.js');", "page.js:1: error 53: "},
+        {"include('#2 of 3%.js');", "#2 of 3%.js:2: error -2147467259: from the other file"},
     };
     writeProfileFile("other.js", "\nthrow new Error('from the other file');");
+    writeProfileFile("#2 of 3%.js", "\nthrow new Error('from the other file');");
     for (const auto& c : cases) {
         writeProfileFile("page.js", c.script);
         const Finished run = runHost({"--headless", profilePath("page.js")});
