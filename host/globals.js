@@ -49,7 +49,8 @@
         setTimeout: (action, delay, ...args) => host.setTimeout(() => action(...args), Number(delay) || 0),
         clearTimeout: id => host.clearTimeout(id || 0),
         include: path => host.include(path),
-        release: object => host.release(object),
+        // Nothing reaches the page as null, and letting go of it does nothing.
+        release: object => (object === null || object === undefined ? undefined : host.release(object)),
         ref: (value, type) => host.ref(value, type),
         call: (object, name, ...args) => host.call(object, name, ...args),
         put: (object, name, ...args) => host.put(object, name, ...args),

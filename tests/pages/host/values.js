@@ -15,6 +15,8 @@ for (const [value, type] of cases) {
     release(held);
     expectError(91, () => held.Count);
 }
+release(null);
+release(undefined);
 expectTrue(ref(own).value === own, "a script object to come back as itself");
 expectEqual(Array.from(ref(new Uint8Array([1, 2, 3]).subarray(1)).value), [2, 3]);
 
