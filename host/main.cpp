@@ -74,16 +74,25 @@ ExitStatus runPage(const Options& options)
     return page->script().failed() ? UncaughtError : Success;
 }
 
+/// Without one, the toolkit would abort the program.
+bool hasDisplay()
+{
+    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY") ||
+           qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+}
+
 ExitStatus run(const Options& options)
 {
     if (options.page && !std::filesystem::is_regular_file(*options.page))
         throw UsageError("there is no page " + *options.page);
+    const bool headless = options.headless || options.describe;
+    if (!headless && !hasDisplay())
+        throw UsageError("there is no display to show the page on; give --headless");
     if (options.profile)
         system::useProfile(*options.profile);
     setUpPageAddress(options);
 
-    const forms::Application application(options.headless || options.describe ? forms::Display::Headless
-                                                                              : forms::Display::Screen);
+    const forms::Application application(headless ? forms::Display::Headless : forms::Display::Screen);
     loadClasses();
     if (options.page)
         return runPage(options);

@@ -74,6 +74,11 @@ TEST(Host, RefusesBadUsageAndDamagedSettings)
                                                  {page, page}, {"none.js"}, {"--url", "ftp://a/", page}};
     for (const auto& arguments : badUsage)
         EXPECT_EQ(runHost(arguments).status, 2) << ::testing::PrintToString(arguments);
+    const Finished withoutDisplay =
+        runProgram({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM", buildPath("bin/qpx-host"),
+                    "--profile", profilePath(""), page});
+    EXPECT_EQ(withoutDisplay.status, 2);
+    EXPECT_THAT(withoutDisplay.output, HasSubstr("give --headless"));
 
     writeProfileFile("settings.json", "{");
     const Finished run = runHost({"--headless", page});
