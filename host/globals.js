@@ -37,10 +37,56 @@
     ownWindow.navigatedTo = "";
     host.window = window;
 
+    // A promise that is rejected and that nobody listens to by the next turn of events is an uncaught error, as the
+    // reason that it was rejected for. The engine has no word for that itself, so the promises tell.
+    const NativePromise = global.Promise;
+    const listenedTo = new WeakSet();
+    const reportIfUnheard = (promise, reason) =>
+        host.setTimeout(() => {
+            if (!listenedTo.has(promise))
+                throw reason;
+        }, 0);
+    class Promise extends NativePromise {
+        constructor(executor) {
+            let settled = false;
+            let self = null;
+            let early = null;
+            super((resolve, reject) => {
+                const rejectAndTell = reason => {
+                    if (!settled) {
+                        if (self)
+                            reportIfUnheard(self, reason);
+                        else
+                            early = { reason };
+                    }
+                    settled = true;
+                    reject(reason);
+                };
+                try {
+                    executor(value => {
+                        settled = true;
+                        resolve(value);
+                    }, rejectAndTell);
+                } catch (thrown) {
+                    rejectAndTell(thrown);
+                }
+            });
+            self = this;
+            if (early)
+                reportIfUnheard(this, early.reason);
+        }
+
+        then(onFulfilled, onRejected) {
+            listenedTo.add(this);
+            return super.then(onFulfilled, onRejected);
+        }
+    }
+
     const show = value => (Array.isArray(value) ? value.map(show).join(",") : String(value));
     const log = (...values) => host.print(values.map(show).join(" "));
 
     Object.assign(global, {
+        Promise,
         ActiveXObject,
         window,
         document,

@@ -50,6 +50,8 @@ TEST(Host, PrintsAnUncaughtErrorWithItsPlace)
     } cases[] = {
         {"\nnew ActiveXObject('No.Such');", "page.js:2: error 429: ActiveX component can't create object"},
         {"setTimeout(() => {\n\nmissing();\n});", "page.js:3: error -2147467259: missing is not defined"},
+        {"Promise.resolve().then(() => {\n\nmissing();\n}).then(() => {});",
+         "page.js:3: error -2147467259: missing is not defined"},
         {"user.onDialog = () => missing();\nalert('Hello');", "page.js:1: error -2147467259: missing is not defined"},
         {"\n\n\nthrow 'plain';", "page.js:4: error -2147467259: plain"},
         {"\nvar = ;", "page.js:2: error -2147467259: "},
