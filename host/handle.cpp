@@ -17,8 +17,12 @@ void runHandler(Script& script, const QJSValue& handler, const EventInfo& event,
     std::vector<std::shared_ptr<Variable>> variables(arguments.size());
     QJSValueList values;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        if (event.parameters[i].byRef)
-            variables[i] = std::make_shared<Variable>(arguments[i].value());
+        // A value of the wrong kind is then refused where the handler writes it.
+        if (event.parameters[i].byRef) {
+            const auto declared = subtypeNamed(event.parameters[i].type);
+            variables[i] = declared ? std::make_shared<Variable>(arguments[i].value(), *declared)
+                                    : std::make_shared<Variable>(arguments[i].value());
+        }
         values.append(script.toScript(variables[i] ? variables[i] : arguments[i].value()));
     }
 

@@ -26,10 +26,15 @@ std::shared_ptr<Variable> Variable::make(const Variant& initial, const std::opti
     return std::make_shared<Variable>(typeName ? withSubtype(initial, *typeName) : initial);
 }
 
+void Variable::assign(const Variant& newValue)
+{
+    value = declared_ ? convert(newValue, *declared_) : newValue;
+}
+
 const TypeInfo& Variable::type() const
 {
     static const auto info = describe<Variable>("Variable")
-                                 .property("value", &Variable::value)
+                                 .property("value", &Variable::value, &Variable::assign)
                                  .get("type", [](Variable& variable) { return variable.value.typeName(); })
                                  .byDefault("value");
     return info;

@@ -53,6 +53,9 @@ TEST(Host, PrintsAnUncaughtErrorWithItsPlace)
         {"Promise.resolve().then(() => {\n\nmissing();\n}).then(() => {});",
          "page.js:3: error -2147467259: missing is not defined"},
         {"user.onDialog = () => missing();\nalert('Hello');", "page.js:1: error -2147467259: missing is not defined"},
+        {"const grid = embed('QPXFlexGrid.UserControl2');\ngrid.AddItem('a');\n"
+         "grid.attachEvent('Compare', (row1, row2, cmp) => {\ncmp.value = 'after';\n});\ngrid.Sort = 9;",
+         "page.js:4: error 13: Type mismatch"},
         {"\n\n\nthrow 'plain';", "page.js:4: error -2147467259: plain"},
         {"\nvar = ;", "page.js:2: error -2147467259: "},
         {"include('other.js');", "other.js:2: error -2147467259: from the other file"},
