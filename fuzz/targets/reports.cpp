@@ -84,7 +84,7 @@ void view(const PageCollection& all)
 
     PageCollection saved;
     saved.assign({pages.begin(), pages.end()});
-    saved.Load(saved.Save());
+    mustSucceed([&] { saved.Load(saved.Save()); });
 }
 
 void runAndView(Report& report)
