@@ -72,6 +72,33 @@ TEST(Host, PrintsAnUncaughtErrorWithItsPlace)
     }
 }
 
+TEST(PageChecks, ExpectEqualTellsApartWhatItsTextWouldNot)
+{
+    const struct {
+        const char* actual;
+        const char* expected;
+        bool alike;
+    } cases[] = {
+        {"[1, 'a', [null, 2.5]]", "[1, 'a', [null, 2.5]]", true},
+        {"{a: 1, b: undefined}", "{b: undefined, a: 1}", true},
+        {"new Date(2024, 1, 2)", "new Date(2024, 1, 2)", true},
+        {"NaN", "NaN", true},
+        {"NaN", "null", false},
+        {"Infinity", "null", false},
+        {"undefined", "'(undefined)'", false},
+        {"{a: 1}", "{a: 1, b: undefined}", false},
+        {"new Date(2024, 1, 2)", "new Date(2024, 1, 3)", false},
+        {"[1, 2]", "{0: 1, 1: 2}", false},
+        {"new ActiveXObject('VBA.Collection')", "new ActiveXObject('VBA.Collection')", false},
+    };
+    const std::string checks = sourcePath("tests/pages/expect.js");
+    for (const auto& c : cases) {
+        writeProfileFile("page.js", "include('" + checks + "');\nexpectEqual(" + c.actual + ", " + c.expected + ");");
+        EXPECT_EQ(runHost({"--headless", profilePath("page.js")}).status, c.alike ? 0 : 1)
+            << c.actual << " against " << c.expected;
+    }
+}
+
 TEST(Host, RefusesBadUsageAndDamagedSettings)
 {
     const std::string page = sourcePath("tests/pages/expect.js");

@@ -5,11 +5,27 @@ function expectTrue(condition, what) {
         throw new Error(`Expected ${what || "a condition to hold"}`);
 }
 
-// Compares plain values, and arrays and records of them. A component must be the very same object.
+// Whether two values are alike: plain values, and arrays, dates and records of them, by their content. A component and
+// a function must be the very same object. Not a number is itself, and neither Null nor Empty.
+function isLike(actual, expected) {
+    if (actual === expected || (Number.isNaN(actual) && Number.isNaN(expected)))
+        return true;
+    const byIdentity = value => value instanceof ActiveXObject || typeof value === "function";
+    if (byIdentity(actual) || byIdentity(expected) || !(actual instanceof Object) || !(expected instanceof Object))
+        return false;
+    if (Object.getPrototypeOf(actual) !== Object.getPrototypeOf(expected))
+        return false;
+    if (actual instanceof Date)
+        return isLike(actual.getTime(), expected.getTime());
+    const keys = Object.keys(actual);
+    return keys.length === Object.keys(expected).length &&
+        keys.every(key => Object.prototype.hasOwnProperty.call(expected, key) && isLike(actual[key], expected[key]));
+}
+
 function expectEqual(actual, expected, what) {
-    const show = value => JSON.stringify(value, (key, part) => (part === undefined ? "(undefined)" : part));
-    const byIdentity = actual instanceof ActiveXObject || typeof actual === "function";
-    if (actual !== expected && (byIdentity || show(actual) !== show(expected)))
+    const unwritten = part => part === undefined || (typeof part === "number" && !Number.isFinite(part));
+    const show = value => JSON.stringify(value, (key, part) => (unwritten(part) ? `(${part})` : part));
+    if (!isLike(actual, expected))
         throw new Error(`${what ? what + ": " : ""}expected ${show(expected)} but got ${show(actual)}`);
 }
 
