@@ -118,11 +118,13 @@ void replaceFile(const fs::path& file, std::string_view content, FileAccess acce
     if (std::error_code absent; !fs::is_directory(fs::absolute(file).parent_path(), absent))
         throw Error(ErrorCode::PathNotFound);
 
+    // Qt's commit puts the new file in place even when the last of its content could not be written, as on a full
+    // disk, so the content is flushed and judged first.
     QSaveFile output(QString::fromStdString(file.string()));
     const bool written =
         output.open(QIODevice::WriteOnly) &&
         (access == FileAccess::Ordinary || output.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) &&
-        output.write(content.data(), std::ssize(content)) == std::ssize(content) && output.commit();
+        output.write(content.data(), std::ssize(content)) == std::ssize(content) && output.flush() && output.commit();
     if (!written)
         throw accessError(file, output);
 }
