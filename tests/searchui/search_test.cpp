@@ -258,9 +258,23 @@ TEST_F(PatientSearch, SortsByEveryEntryOfEachList)
         {"Sex", {"10", "4", "30", "9"}},         {"SSN", {"4", "9", "30", "10"}},
         {"Suffix", {"30", "4", "10", "9"}},
     };
-    for (const auto& [mode, list] :
-         {std::pair(Mode::Patient, "cmbSort"), {Mode::Person, "cmbSort2"}, {Mode::CareProvider, "cmbSortProvider"}}) {
-        for (const Texts entries = *user::read(list).items; const std::string& entry : entries) {
+    const struct {
+        Mode mode;
+        const char* list;
+        Texts entries;
+    } lists[] = {
+        {Mode::Patient,
+         "cmbSort",
+         {"DOB", "First Name", "Last Name", "Middle Name", "Name", "OtherID", "PatientID", "Sex", "SSN"}},
+        {Mode::Person, "cmbSort2", {"DOB", "First Name", "Last Name", "Middle Name", "Name", "PersonID", "Sex", "SSN"}},
+        {Mode::CareProvider,
+         "cmbSortProvider",
+         {"DOB", "First Name", "Last Name", "Middle Name", "Name", "Provider ID", "Provider Type", "Sex", "SSN",
+          "Suffix"}},
+    };
+    for (const auto& [mode, list, entries] : lists) {
+        EXPECT_EQ(user::read(list).items, entries) << list;
+        for (const std::string& entry : entries) {
             SCOPED_TRACE(list + (" " + entry));
             show(mode, records);
             user::choose(list, entry);
