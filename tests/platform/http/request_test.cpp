@@ -146,7 +146,14 @@ TEST_F(Requests, RefuseWhatWouldForgeAHeader)
     EXPECT_ERROR(ErrorCode::InvalidCall, request.send());
     EXPECT_ERROR(ErrorCode::InvalidCall, request.Open("GET / HTTP/1.1\r\n", "/"));
     request.Open("GET", "/");
-    EXPECT_ERROR(ErrorCode::InvalidCall, request.setRequestHeader("a", "1\r\nb: 2"));
+    request.setRequestHeader("Content-Type", "text/xml; charset=\"utf-8\"");
+    using namespace std::string_literals;
+    const std::pair<std::string, std::string> forged[] = {
+        {"a", "1\r\nb: 2"}, {"a", "1\nb: 2"},    {"a", "1\rb: 2"}, {"a", "1\0b: 2"s},
+        {"a\r\nb", "2"},    {"Host: evil", "2"}, {"", "2"},
+    };
+    for (const auto& [name, value] : forged)
+        EXPECT_ERROR(ErrorCode::InvalidCall, request.setRequestHeader(name, value)) << name << ": " << value;
 }
 
 TEST(Fetch, GivesUpOnRepliesThatPassALimit)
