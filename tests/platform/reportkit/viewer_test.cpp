@@ -147,6 +147,7 @@ TEST_F(ReportViewer, AToolbarWiderThanTheViewerIsCutOffAndNotSqueezed)
         }
     }
     ASSERT_EQ(places.size(), 10);
+    EXPECT_GT(std::ranges::max(places, {}, &QRect::right).right(), shown.width()) << "the last tools are cut off";
     for (std::size_t one = 0; one < places.size(); ++one) {
         for (std::size_t other = one + 1; other < places.size(); ++other)
             EXPECT_FALSE(places[one].intersects(places[other])) << one << " and " << other;
