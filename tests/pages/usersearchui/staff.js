@@ -3,6 +3,10 @@ include("../expect.js");
 include("../../../demo/shell.js");
 include("../../../demo/usersearchui.js");
 
+// The tour answers each dialog that it expects. Any other is a failure that the control could only show.
+user.onDialog = dialog => {
+    throw new Error(`The tour did not expect this: [${dialog.title}] ${dialog.text}`);
+};
 demo.open("User search");
 demo.tour();
 furniture.clear();
