@@ -451,6 +451,8 @@ TEST_F(Surface, AHandlerMayRemoveItsControlAndShowMessages)
     EXPECT_EQ(field->Left, 900) << "the question waits until the button is up";
     user::press("Delete");
     EXPECT_FALSE(report().Sections.findControl("Field1")) << "the keys come back to the surface";
+    // Once for the drop, and once for each selection: of the field that was dragged, and of none after the delete.
+    EXPECT_THAT(stage.takeMessages(), ElementsAre("Not here", "Edit it?", "Edit it?"));
 }
 
 TEST_F(Surface, AHandlerMayReleaseTheDesigner)
