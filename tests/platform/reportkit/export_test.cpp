@@ -4,6 +4,7 @@
 #include "platform/system/files.h"
 #include "tests/platform/reportkit/reports.h"
 #include "tests/support/automation.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/office.h"
 #include "tests/support/paths.h"
 #include "tests/support/pdf.h"
@@ -259,6 +260,15 @@ TEST(Export, AFailureLeavesTheOldFile)
     test::writeProfileFile("drive_c/report.pdf", "old");
     EXPECT_ERROR(ErrorCode::InvalidCall, ExportFilter{ExportFormat::Pdf, "c:\\report.pdf"}.Export({}));
     EXPECT_EQ(system::readFile(test::profilePath("drive_c/report.pdf")), "old");
+
+    const auto report = chargesByProvider();
+    report->Run();
+    for (const auto format : {ExportFormat::Pdf, ExportFormat::Spreadsheet, ExportFormat::RichText}) {
+        const ExportFilter filter{format, "c:\\report.pdf"};
+        EXPECT_EQ(test::errorOnAFullDisk(100, [&] { filter.Export(report->Pages->pages()); }).number(),
+                  static_cast<std::int32_t>(ErrorCode::FileAccess));
+        EXPECT_EQ(system::readFile(test::profilePath("drive_c/report.pdf")), "old");
+    }
 }
 
 } // namespace

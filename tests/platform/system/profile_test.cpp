@@ -4,11 +4,8 @@
 #include "platform/system/registry.h"
 #include "platform/system/settings.h"
 #include "tests/support/automation.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/profile.h"
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 namespace qpx::system {
 namespace {
@@ -80,16 +77,9 @@ TEST(Files, AreReplacedWholeOrNotAtAll)
     EXPECT_EQ(readFile(file), "new");
     EXPECT_EQ(std::filesystem::status(file).permissions(), perms::owner_read | perms::owner_write);
 
-    // A write that fails midway, here at the most that the process may write to a file, leaves the old content whole.
-    rlimit earlier{};
-    ::getrlimit(RLIMIT_FSIZE, &earlier);
-    const auto keepRunning = std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit fourBytes{4, earlier.rlim_max};
-    ::setrlimit(RLIMIT_FSIZE, &fourBytes);
-    const Error cutShort = test::errorOf([&] { replaceFile(file, "more than four bytes"); });
-    ::setrlimit(RLIMIT_FSIZE, &earlier);
-    std::signal(SIGXFSZ, keepRunning);
-    EXPECT_EQ(cutShort.number(), static_cast<std::int32_t>(ErrorCode::FileAccess));
+    // A write that fails midway leaves the old content whole.
+    EXPECT_EQ(test::errorOnAFullDisk(4, [&] { replaceFile(file, "more than four bytes"); }).number(),
+              static_cast<std::int32_t>(ErrorCode::FileAccess));
     EXPECT_EQ(readFile(file), "new");
 
     EXPECT_ERROR(ErrorCode::PathNotFound, replaceFile(profilePath("missing/file"), "x"));
