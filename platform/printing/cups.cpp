@@ -47,17 +47,21 @@ public:
         return {toTwips(std::max(media.left, media.right)), toTwips(std::max(media.top, media.bottom))};
     }
 
-    void print(std::string_view pdf, PaperSize paper, std::int32_t copies) const override
+    void print(std::string_view pdf, const JobSettings& settings) const override
     {
         // The destination brings the user's own options for the queue, such as two-sided printing.
         const auto queue = destination();
         const auto setOption = [&](const char* option, const char* value) {
             queue->num_options = cupsAddOption(option, value, queue->num_options, &queue->options);
         };
-        setOption(CUPS_COPIES, std::to_string(copies).c_str());
+        setOption(CUPS_COPIES, std::to_string(settings.copies).c_str());
+        // The pages are turned already. This only tells the printer so.
+        setOption(CUPS_ORIENTATION, settings.orientation == Orientation::Landscape ? CUPS_ORIENTATION_LANDSCAPE
+                                                                                   : CUPS_ORIENTATION_PORTRAIT);
         setOption("multiple-document-handling", "separate-documents-collated-copies");
         // Labels and pre-printed forms depend on every length staying as it is.
         setOption("print-scaling", "none");
+        const PaperSize paper = settings.paper;
         if (const pwg_media_t* media = pwgMediaForSize(toCupsUnits(paper.width), toCupsUnits(paper.height)))
             setOption(CUPS_MEDIA, media->pwg);
 

@@ -23,8 +23,9 @@ public:
     const std::string& name() const { return name_; }
 
     virtual Margins margins(PaperSize paper) const = 0;
-    /// Takes a finished document. A refusal is the printer error.
-    virtual void print(std::string_view pdf, PaperSize paper, std::int32_t copies) const = 0;
+    /// Takes a finished document, whose pages are already turned as the orientation says. A refusal is the printer
+    /// error.
+    virtual void print(std::string_view pdf, const JobSettings& settings) const = 0;
 
 private:
     std::string name_;

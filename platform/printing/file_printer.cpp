@@ -38,9 +38,11 @@ public:
 
     Margins margins(PaperSize) const override { return {}; }
 
-    void print(std::string_view pdf, PaperSize, std::int32_t copies) const override
+    void print(std::string_view pdf, const JobSettings& settings) const override
     {
-        const QJsonObject ticket{{"printer", QString::fromStdString(name())}, {"copies", copies}};
+        const QJsonObject ticket{{"printer", QString::fromStdString(name())},
+                                 {"copies", settings.copies},
+                                 {"orientation", static_cast<int>(settings.orientation)}};
         try {
             auto file = claimJobFile();
             system::replaceFile(file, pdf);

@@ -24,8 +24,8 @@ std::vector<SpooledJob> spooledJobs()
     for (const QFileInfo& entry : QDir(profilePath("spool")).entryInfoList({"*.json"}, QDir::Files, QDir::Name)) {
         auto file = entry.filesystemFilePath();
         const QJsonDocument ticket = QJsonDocument::fromJson(QByteArray::fromStdString(system::readFile(file)));
-        jobs.push_back(
-            {ticket["printer"].toString().toStdString(), ticket["copies"].toInt(), file.replace_extension(".pdf")});
+        jobs.push_back({ticket["printer"].toString().toStdString(), ticket["copies"].toInt(),
+                        ticket["orientation"].toInt(), file.replace_extension(".pdf")});
     }
     return jobs;
 }

@@ -9,6 +9,8 @@ namespace qpx::test {
 struct SpooledJob {
     std::string printer;
     int copies = 0;
+    /// 1 portrait, 2 landscape.
+    int orientation = 0;
     std::filesystem::path pdf;
 };
 

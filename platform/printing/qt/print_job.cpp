@@ -10,6 +10,7 @@ namespace qpx::printing {
 
 PrintJob::PrintJob(JobSettings settings) : settings_(std::move(settings))
 {
+    settings_.copies = std::max(1, settings_.copies);
     if (std::min(settings_.paper.width, settings_.paper.height) < forms::twipsPerPoint)
         throw Error(ErrorCode::PrinterError, "The paper size is not valid");
     device_ = openDevice(settings_.deviceName);
@@ -25,7 +26,7 @@ QPainter& PrintJob::beginPage()
 void PrintJob::finish()
 {
     if (const std::string pdf = document_.finish(); !pdf.empty())
-        device_->print(pdf, settings_.paper, std::max(1, settings_.copies));
+        device_->print(pdf, settings_);
 }
 
 } // namespace qpx::printing

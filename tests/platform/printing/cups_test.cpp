@@ -109,14 +109,17 @@ TEST(Cups, QueuesFollowTheFilePrintersAndTakeOrRefuseJobs)
     Printer printer;
     EXPECT_EQ(printer.DeviceName(), "Laser");
     printer.setCopies(2);
+    printer.setOrientation(Orientation::Landscape);
     printer.Print("Through CUPS");
-    EXPECT_EQ(printer.deviceSize(), (DeviceSize{2400, 3150}));
+    EXPECT_EQ(printer.deviceSize(), (DeviceSize{3150, 2400}));
     printer.EndDoc();
 
     const auto page = test::readPdf(cups.firstDocument()).at(0);
     EXPECT_THAT(page.lines(), ElementsAre("Through CUPS"));
     EXPECT_NEAR(page.word("Through").left, 360, 1);
-    for (const char* attribute : {"printers/Laser\n", "\ncopies=2\n", "\nmedia=na_letter_8.5x11in\n"})
+    EXPECT_EQ(page.width, letterPaper.height);
+    for (const char* attribute :
+         {"printers/Laser\n", "\ncopies=2\n", "\nmedia=na_letter_8.5x11in\n", "\norientation-requested=landscape\n"})
         EXPECT_THAT(cups.firstTicket(), HasSubstr(attribute));
     EXPECT_TRUE(test::spooledJobs().empty());
 

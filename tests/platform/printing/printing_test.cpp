@@ -71,6 +71,7 @@ TEST_F(Printing, AJobPaintsInTwipsOnItsPaperAndReachesItsPrinterOnlyWhenFinished
     EXPECT_NEAR(pages[1].word("second").bottom, 2880, 60);
     EXPECT_EQ(test::spooledJobs()[0].printer, "Back Office");
     EXPECT_EQ(test::spooledJobs()[0].copies, 3);
+    EXPECT_EQ(test::spooledJobs()[0].orientation, 2);
 
     EXPECT_ERROR(ErrorCode::PrinterError, PrintJob({.deviceName = "Nowhere"}));
     EXPECT_ERROR(ErrorCode::PrinterError, PrintJob({.paper = {5040, 0}}));
