@@ -6,6 +6,7 @@
 #include "platform/printing/printers.h"
 #include "platform/printing/printout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -45,9 +46,17 @@ void checkValue(bool valid)
         throw Error(ErrorCode::InvalidPropertyValue);
 }
 
+template <typename Change>
+void changeFont(forms::FontObject& font, Change change)
+{
+    forms::Font changed = font.value();
+    change(changed);
+    font.setValue(std::move(changed));
+}
+
 } // namespace
 
-Printer::Printer() : font_(standardFont()) {}
+Printer::Printer() : font_(std::make_shared<forms::FontObject>(standardFont())) {}
 
 Printer::~Printer() = default;
 
@@ -57,14 +66,19 @@ const TypeInfo& Printer::type() const
                                  .get("DeviceName", &Printer::DeviceName)
                                  .property("Orientation", &Printer::orientation, &Printer::setOrientation)
                                  .property("Copies", &Printer::Copies, &Printer::setCopies)
+                                 .property("PaperSize", &Printer::paperCode, &Printer::setPaperCode)
                                  .property("Width", &Printer::Width, &Printer::setWidth)
                                  .property("Height", &Printer::Height, &Printer::setHeight)
                                  .property("ScaleMode", &Printer::scaleMode, &Printer::setScaleMode)
                                  .property("CurrentX", &Printer::CurrentX, &Printer::setCurrentX)
                                  .property("CurrentY", &Printer::CurrentY, &Printer::setCurrentY)
                                  .get("Page", &Printer::Page)
+                                 .property("Font", &Printer::fontObject, &Printer::setFontObject)
                                  .property("FontName", &Printer::FontName, &Printer::setFontName)
                                  .property("FontSize", &Printer::FontSize, &Printer::setFontSize)
+                                 .property("FontBold", &Printer::FontBold, &Printer::setFontBold)
+                                 .property("FontItalic", &Printer::FontItalic, &Printer::setFontItalic)
+                                 .property("FontUnderline", &Printer::FontUnderline, &Printer::setFontUnderline)
                                  .method("Print", &Printer::Print, {"Text"})
                                  .method("Line", &Printer::Line, {"X1", "Y1", "X2", "Y2"})
                                  .method("Circle", &Printer::Circle, {"X", "Y", "Radius"})
@@ -85,7 +99,7 @@ void Printer::select(const std::string& deviceName)
     EndDoc();
     settings_ = setupOf(deviceName);
     scaleMode_ = ScaleMode::Twips;
-    font_ = standardFont();
+    font_->setValue(standardFont());
 }
 
 void Printer::followDefault()
@@ -118,6 +132,22 @@ void Printer::setCopies(std::int16_t copies)
     settings_.copies = copies;
 }
 
+std::int16_t Printer::paperCode() const
+{
+    const auto papers = standardPapers();
+    const auto paper = std::ranges::find(papers, settings_.paper, &StandardPaper::size);
+    return paper == papers.end() ? userDefinedPaper : paper->code;
+}
+
+void Printer::setPaperCode(std::int16_t code)
+{
+    if (code == userDefinedPaper)
+        return;
+    const auto paper = paperOfCode(code);
+    checkValue(paper.has_value());
+    settings_.paper = *paper;
+}
+
 void Printer::setWidth(std::int32_t width)
 {
     checkValue(width > 0);
@@ -134,6 +164,38 @@ void Printer::setScaleMode(ScaleMode mode)
 {
     checkValue(mode >= ScaleMode::User && mode <= ScaleMode::Centimetres);
     scaleMode_ = mode;
+}
+
+void Printer::setFontObject(const std::shared_ptr<forms::FontObject>& font)
+{
+    if (!font)
+        throw Error(ErrorCode::ObjectNotSet);
+    font_->setValue(font->value());
+}
+
+void Printer::setFontName(std::string name)
+{
+    changeFont(*font_, [&](forms::Font& font) { font.name = std::move(name); });
+}
+
+void Printer::setFontSize(float points)
+{
+    changeFont(*font_, [&](forms::Font& font) { font.size = points; });
+}
+
+void Printer::setFontBold(bool bold)
+{
+    changeFont(*font_, [&](forms::Font& font) { font.bold = bold; });
+}
+
+void Printer::setFontItalic(bool italic)
+{
+    changeFont(*font_, [&](forms::Font& font) { font.italic = italic; });
+}
+
+void Printer::setFontUnderline(bool underline)
+{
+    changeFont(*font_, [&](forms::Font& font) { font.underline = underline; });
 }
 
 float Printer::CurrentX() const
@@ -174,7 +236,7 @@ void Printer::printLine(const std::string& line, Overlong overlong)
 {
     // Positions pass through single precision, which must not push a line that just fits on to the next page.
     constexpr double tolerance = 0.5;
-    const double height = lineHeight(font_);
+    const double height = lineHeight(font());
     if (y_ > 0 && y_ + height > printout().printableSize().height + tolerance) {
         printout().addPage();
         y_ = 0;
@@ -185,7 +247,7 @@ void Printer::printLine(const std::string& line, Overlong overlong)
         const double room = document.printableSize().width - x_;
         const bool squeezed = overlong == Overlong::Squeezed && room > 0;
         document.add(
-            TextMark{{x_, y_}, line.substr(0, last + 1), font_, squeezed ? std::optional(room) : std::nullopt});
+            TextMark{{x_, y_}, line.substr(0, last + 1), font(), squeezed ? std::optional(room) : std::nullopt});
     }
     moveTo({0, y_ + height});
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/forms/font.h"
+#include "platform/forms/font_object.h"
 #include "platform/forms/picture.h"
 #include "platform/printing/job_settings.h"
 
@@ -24,6 +24,9 @@ enum class ScaleMode : std::int16_t {
 
 /// What becomes of a line of text that would run off the right edge of the page.
 enum class Overlong { Cut, Squeezed };
+
+/// The paper size code of a sheet that has no standard size.
+constexpr std::int16_t userDefinedPaper = 256;
 
 /// The units of ScaleMode::Pixels, on every printer.
 constexpr int deviceUnitsPerInch = 300;
@@ -60,6 +63,10 @@ public:
     void setOrientation(Orientation orientation);
     std::int16_t Copies() const { return static_cast<std::int16_t>(settings_.copies); }
     void setCopies(std::int16_t copies);
+    /// The code of the standard paper of the sheet's size, else `userDefinedPaper`. Setting a standard code takes its
+    /// paper, and setting `userDefinedPaper` keeps the size as it is.
+    std::int16_t paperCode() const;
+    void setPaperCode(std::int16_t code);
     /// The page's size, always in twips.
     std::int32_t Width() const { return settings_.page().width; }
     void setWidth(std::int32_t width);
@@ -75,10 +82,20 @@ public:
     /// The number of the page that is being composed, from 1.
     std::int32_t Page() const;
 
-    std::string FontName() const { return font_.name; }
-    void setFontName(std::string name) { font_.name = std::move(name); }
-    float FontSize() const { return static_cast<float>(font_.size); }
-    void setFontSize(float points) { font_.size = forms::checkedFontSize(points); }
+    /// The font of later text. A font object that is set is copied, so that changing it later changes nothing here.
+    const std::shared_ptr<forms::FontObject>& fontObject() const { return font_; }
+    void setFontObject(const std::shared_ptr<forms::FontObject>& font);
+    const forms::Font& font() const { return font_->value(); }
+    std::string FontName() const { return font().name; }
+    void setFontName(std::string name);
+    float FontSize() const { return static_cast<float>(font().size); }
+    void setFontSize(float points);
+    bool FontBold() const { return font().bold; }
+    void setFontBold(bool bold);
+    bool FontItalic() const { return font().italic; }
+    void setFontItalic(bool italic);
+    bool FontUnderline() const { return font().underline; }
+    void setFontUnderline(bool underline);
 
     /// Prints the text and a line break. A line for which the page has no room starts a new page.
     void Print(const std::string& text);
@@ -113,7 +130,7 @@ private:
     /// What the user has chosen in the set-up dialog, by device name.
     std::map<std::string, JobSettings> setups_;
     ScaleMode scaleMode_ = ScaleMode::Twips;
-    forms::Font font_;
+    std::shared_ptr<forms::FontObject> font_;
     /// The print position in twips.
     double x_ = 0;
     double y_ = 0;

@@ -6,6 +6,7 @@
 #include "platform/printing/qt/print_job.h"
 #include "tests/support/automation.h"
 #include "tests/support/pdf.h"
+#include "tests/support/process.h"
 #include "tests/support/profile.h"
 #include "tests/support/spool.h"
 
@@ -15,6 +16,7 @@ namespace qpx::printing {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 namespace user = forms::user;
@@ -137,6 +139,30 @@ TEST_F(Printing, ThePositionIsReadInTheCurrentScale)
     }
     EXPECT_ERROR(ErrorCode::InvalidPropertyValue, printer.setScaleMode(ScaleMode{8}));
     EXPECT_ERROR(ErrorCode::Overflow, printer.setCurrentY(1e30F));
+}
+
+TEST_F(Printing, PagesSetThePaperByItsCodeAndTheFontThroughItsObject)
+{
+    const auto current = std::make_shared<Printer>();
+    EXPECT_EQ(current->call("PaperSize"), Variant(std::int16_t{1}));
+    current->put("PaperSize", 5);
+    EXPECT_EQ(current->Height(), 20160);
+    current->setHeight(1440);
+    EXPECT_EQ(current->call("PaperSize"), Variant(userDefinedPaper));
+    current->put("PaperSize", userDefinedPaper);
+    EXPECT_EQ(current->Height(), 1440);
+    EXPECT_ERROR(ErrorCode::InvalidPropertyValue, current->put("PaperSize", 2));
+
+    current->setFontSize(12);
+    current->child("Font")->put("Bold", true);
+    current->put("FontItalic", true);
+    current->Print("emphasised");
+    current->select("Front Desk");
+    EXPECT_EQ(current->call("FontBold"), Variant(false));
+
+    const auto page = printedPages().at(0);
+    EXPECT_EQ(page.height, 1440);
+    EXPECT_THAT(test::runProgram({"pdffonts", test::spooledJobs().at(0).pdf}).output, HasSubstr("BoldItalic"));
 }
 
 TEST_F(Printing, ChangingPrinterSendsTheOpenDocumentWhereItWasBegunAndForgetsItsPaper)
