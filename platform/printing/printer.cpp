@@ -96,10 +96,14 @@ std::string Printer::DeviceName() const
 
 void Printer::select(const std::string& deviceName)
 {
-    EndDoc();
+    // The choice holds even if the old printer refuses its document, so that nothing more goes to that printer.
+    const auto ended = std::move(printout_);
     settings_ = setupOf(deviceName);
     scaleMode_ = ScaleMode::Twips;
     font_->setValue(standardFont());
+    moveTo({0, 0});
+    if (ended)
+        ended->send();
 }
 
 void Printer::followDefault()

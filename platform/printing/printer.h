@@ -52,7 +52,8 @@ public:
     /// Without any printer it is the printer error.
     std::string DeviceName() const;
     /// Ends the open document and starts afresh on this printer: with its own paper and orientation, one copy,
-    /// twips and the standard font. If the printer is gone, opening a document is the printer error.
+    /// twips and the standard font. If the printer is gone, opening a document is the printer error. If the old one
+    /// refuses its document, that is the printer error, and this printer is chosen all the same.
     void select(const std::string& deviceName);
     /// Selects the default printer unless it is the current one, and from then on whichever printer is the default.
     void followDefault();

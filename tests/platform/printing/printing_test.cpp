@@ -186,6 +186,10 @@ TEST_F(Printing, ADocumentThatCannotBeSpooledIsThePrinterErrorAndIsClosed)
     printer.Print("lost");
     EXPECT_ERROR(ErrorCode::PrinterError, printer.EndDoc());
     EXPECT_NO_THROW(printer.EndDoc());
+
+    printer.Print("lost as well");
+    EXPECT_ERROR(ErrorCode::PrinterError, printer.select("Back Office"));
+    EXPECT_EQ(printer.DeviceName(), "Back Office");
 }
 
 TEST_F(Printing, ThePrintDialogChangesTheSettingsOnlyWhenConfirmedWithSoundCopies)
