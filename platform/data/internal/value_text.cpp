@@ -117,14 +117,16 @@ std::string isoText(Date date)
     return text.data();
 }
 
-/// The server compares an original's milliseconds with the stored ones, so they must get back as they came.
+/// The server compares an original's milliseconds with the stored ones, so they must get back as they came. The whole
+/// seconds count from the start of the day: a time just after midnight before day 0 could otherwise land on another.
 std::string timestampText(Date date)
 {
-    const long long milliseconds = std::llround(std::abs(std::fmod(date.serial, 1)) * secondsPerDay * 1000) % 1000;
-    if (milliseconds == 0)
+    const double day = std::trunc(date.serial);
+    const long long milliseconds = std::llround(std::abs(date.serial - day) * secondsPerDay * 1000);
+    if (milliseconds % 1000 == 0)
         return isoText(date);
-    const Date wholeSecond = later(date, -static_cast<double>(milliseconds) / 1000);
-    return isoText(wholeSecond) + "." + std::to_string(1000 + milliseconds).substr(1) + "000000";
+    const Date wholeSecond = later(Date{day}, static_cast<double>(milliseconds / 1000));
+    return isoText(wholeSecond) + "." + std::to_string(1000 + milliseconds % 1000).substr(1) + "000000";
 }
 
 template <typename Number, typename... Precision>

@@ -151,6 +151,8 @@ TEST(RecordsetXml, EachTypeHasItsDeclarationSubtypeAndText)
          Date::from({1850, 1, 2})},
         {135, "dt:type='dateTime' rs:dbtype='timestamp' dt:maxLength='16'" + fixed, "2021-07-09T08:15:00.997000000",
          Date{morning.serial + 0.997 / 86400}},
+        {135, "dt:type='dateTime' rs:dbtype='timestamp' dt:maxLength='16'" + fixed, "1899-12-29T00:00:00.021000000",
+         Date{-1 - 0.021 / 86400}},
         {133, "dt:type='date' dt:maxLength='6'" + fixed, "2021-07-09", Date::from({2021, 7, 9})},
         {134, "dt:type='time' dt:maxLength='6'" + fixed, "18:00:00", Date{0.75}},
         {72, "dt:type='uuid' dt:maxLength='16'" + fixed, "{0769B433-E7F3-4258-B8DC-F053A33370E4}",
