@@ -66,6 +66,8 @@ const TypeInfo& SimulatedUser::type() const
             .method("choose", [](SimulatedUser&, Text name, Text item) { user::choose(name, item); })
             .method("drop", &drop)
             .method("drag", [](SimulatedUser&, Text name, int dx, int dy) { user::drag(name, dx, dy); })
+            .method("wheel", [](SimulatedUser&, Text name, int notches,
+                                std::optional<std::int16_t> shift) { user::wheel(name, notches, shift.value_or(0)); })
             .method("read", &SimulatedUser::read)
             .method("wait",
                     [](SimulatedUser&, std::optional<int> time) { user::wait(system::Milliseconds(time.value_or(0))); })

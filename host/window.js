@@ -24,6 +24,7 @@
     const user = {
         click: (name, { row, col, button, shift } = {}) => hands.click(name, row, col, button, shift),
         doubleClick: (name, { row, col } = {}) => hands.doubleClick(name, row, col),
+        wheel: (name, notches, { shift } = {}) => hands.wheel(name, notches, shift),
     };
     for (const action of ["type", "press", "choose", "drop", "drag", "read", "wait", "close", "screenshot"])
         user[action] = hands[action];

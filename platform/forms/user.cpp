@@ -12,9 +12,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollArea>
+#include <QWheelEvent>
 #include <QWindow>
 #include <qtestkeyboard.h>
 #include <qtestmouse.h>
+
+#include <cstdlib>
 
 namespace qpx::forms::user {
 
@@ -72,6 +75,18 @@ public:
     {
         send(QTest::MousePress, point, button);
         send(QTest::MouseRelease, point, button);
+    }
+
+    /// A notch at a time, as a wheel turns.
+    void turnWheel(QPoint point, int notches) const
+    {
+        // Away from the user is up the page.
+        const QPoint notch(0, notches < 0 ? QWheelEvent::DefaultDeltasPerStep : -QWheelEvent::DefaultDeltasPerStep);
+        for (int turned = 0; turned < std::abs(notches) && window_; ++turned) {
+            QWheelEvent event(origin_ + point, window_->mapToGlobal(origin_ + point), QPoint(), notch, Qt::NoButton,
+                              held_, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(window_, &event);
+        }
     }
 
     void stroke(QPoint from, QPoint to) const
@@ -200,18 +215,23 @@ QModelIndex findItem(const QAbstractItemModel& model, const std::string& name, c
     return matches.front();
 }
 
+Qt::KeyboardModifiers heldKeys(std::int16_t shift)
+{
+    Qt::KeyboardModifiers held;
+    held.setFlag(Qt::ShiftModifier, shift & shiftMask);
+    held.setFlag(Qt::ControlModifier, shift & controlMask);
+    held.setFlag(Qt::AltModifier, shift & altMask);
+    return held;
+}
+
 } // namespace
 
 void click(const std::string& name, std::optional<Cell> cell, std::int16_t button, std::int16_t shift)
 {
     const Found found = reach(name);
     const QPoint point = aimAt(found, name, cell);
-    Qt::KeyboardModifiers held;
-    held.setFlag(Qt::ShiftModifier, shift & shiftMask);
-    held.setFlag(Qt::ControlModifier, shift & controlMask);
-    held.setFlag(Qt::AltModifier, shift & altMask);
     // The button codes are Qt's too.
-    Mouse(*found.widget, held).click(point, static_cast<Qt::MouseButton>(button));
+    Mouse(*found.widget, heldKeys(shift)).click(point, static_cast<Qt::MouseButton>(button));
 }
 
 void doubleClick(const std::string& name, std::optional<Cell> cell)
@@ -300,6 +320,13 @@ void drag(const std::string& name, Twips dx, Twips dy)
     const Found found = reach(name);
     const QPoint from = aimAt(found, name, {});
     Mouse(*found.widget).stroke(from, from + toPixels(Point{dx, dy}));
+}
+
+void wheel(const std::string& name, int notches, std::int16_t shift)
+{
+    const Found found = reach(name);
+    const QPoint point = aimAt(found, name, {});
+    Mouse(*found.widget, heldKeys(shift)).turnWheel(point, notches);
 }
 
 Reading read(const std::string& name)

@@ -31,6 +31,8 @@ void choose(const std::string& name, const std::string& item);
 /// Drags an entry of a designer's field list to a place in a section.
 void drop(const std::string& entry, const std::string& section, Point place);
 void drag(const std::string& name, Twips dx, Twips dy);
+/// Turns the mouse wheel over the control, by notches: down the page if positive, up it if negative.
+void wheel(const std::string& name, int notches, std::int16_t shift = 0);
 
 Reading read(const std::string& name);
 
