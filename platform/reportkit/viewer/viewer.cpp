@@ -94,7 +94,9 @@ void Viewer::setReportSource(std::shared_ptr<Report> report)
         report_->Run();
     else
         showPages();
-    ToolbarReset();
+    // A report without pages has nothing to print or export.
+    if (!Pages().empty())
+        ToolbarReset();
 }
 
 std::span<const Page> Viewer::Pages() const

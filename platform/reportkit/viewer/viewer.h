@@ -48,7 +48,7 @@ public:
     Event<const Tool&> ToolClick;
     /// The mouse button and the link's text. The handler may replace the report.
     Event<std::int16_t, const std::string&> HyperLink;
-    /// A report has been given to the viewer and is ready to be printed or exported.
+    /// A report with pages has been given to the viewer, and is ready to be printed or exported.
     Event<> ToolbarReset;
 
     /// The cells are the texts of the current page, a row for each printed section.

@@ -2,12 +2,14 @@
 
 #include "platform/data/recordset.h"
 #include "platform/forms/qt/peer.h"
+#include "platform/reportkit/viewer/qt/page_view.h"
 #include "tests/support/automation.h"
 #include "tests/support/forms.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QToolButton>
 
 namespace qpx::reportkit {
@@ -66,11 +68,21 @@ TEST_F(ReportViewer, PagesByButtonsBoxAndKeys)
     for (int press = 0; press < 3; ++press)
         user::press("PageDown");
     EXPECT_EQ(place(), "2/5 shows 2");
+    user::wheel("arv", 15);
+    EXPECT_EQ(place(), "3/5 shows 3");
+    user::wheel("arv", -30);
+    EXPECT_EQ(place(), "1/5 shows 1");
+
+    // The foot of the last page too, which is taller than the view.
+    user::press("End");
+    EXPECT_EQ(place(), "5/5 shows 5");
+    const QScrollBar& bar = *dynamic_cast<PageView&>(*forms::widgetOf(*viewer).focusProxy()).verticalScrollBar();
+    EXPECT_EQ(bar.value(), bar.maximum());
 
     // Even when all the pages are in view at once.
     viewer->setZoom(10);
-    user::click("Next Page");
-    EXPECT_EQ(place(), "3/5 shows 3");
+    user::click("Previous Page");
+    EXPECT_EQ(place(), "4/5 shows 4");
 }
 
 TEST_F(ReportViewer, ZoomsAndStaysOnItsPage)
@@ -83,10 +95,15 @@ TEST_F(ReportViewer, ZoomsAndStaysOnItsPage)
     EXPECT_EQ(viewer->Zoom(), Viewer::wholePage);
     user::click("Zoom Out");
     EXPECT_EQ(viewer->Zoom(), 25);
-    user::type("ZoomBox", "5000");
-    user::press("Enter");
-    EXPECT_EQ(user::read("ZoomBox").text, "800%");
+    for (const auto& [typed, shown] :
+         {std::pair{"page width", "Page Width"}, {"33.3 %", "33%"}, {"0", "33%"}, {"many", "33%"}, {"5000", "800%"}}) {
+        user::type("ZoomBox", typed);
+        user::press("Enter");
+        EXPECT_EQ(user::read("ZoomBox").text, shown) << typed;
+    }
     EXPECT_FALSE(user::read("Zoom In").enabled);
+    user::wheel("arv", 2, forms::controlMask);
+    EXPECT_EQ(viewer->Zoom(), 300);
     EXPECT_EQ(place(), "2/5 shows 2");
     EXPECT_ERROR(ErrorCode::InvalidPropertyValue, viewer->setZoom(0));
 }
@@ -111,6 +128,11 @@ TEST_F(ReportViewer, FollowsItsReportAndStartsANewOneFromTheTop)
     EXPECT_THROW(viewer->setReportSource(faulty), Error);
     EXPECT_EQ(user::read("PageBox").text, "");
     EXPECT_ERROR(ErrorCode::InvalidCall, viewer->PrintReport(false));
+
+    // Nor can a report without pages be printed or exported.
+    const auto none = std::make_shared<Report>();
+    none->Pages->Load(Report().Pages->Save());
+    viewer->setReportSource(none);
     EXPECT_EQ(resets, 3);
 }
 

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QToolButton>
 
-#include <array>
+#include <cmath>
 
 namespace qpx::reportkit {
 namespace {
@@ -15,8 +15,6 @@ namespace {
 constexpr int toolHeight = 26;
 constexpr int boxWidth = 100;
 constexpr int iconSize = 16;
-
-constexpr std::array zoomSteps{PageView::smallestZoom, 25, 50, 75, 100, 125, 150, 200, 300, 400, PageView::largestZoom};
 
 enum class Symbol { Minus, Plus, Left, Right };
 
@@ -69,14 +67,12 @@ std::unique_ptr<QWidget> stepButton(PageView& view, const QString& caption, Symb
 
 std::optional<int> smallerZoom(const PageView& view)
 {
-    const auto step = std::ranges::lower_bound(zoomSteps, view.shownZoom());
-    return step == zoomSteps.begin() ? std::nullopt : std::optional(step[-1]);
+    return view.zoomStep(false);
 }
 
 std::optional<int> largerZoom(const PageView& view)
 {
-    const auto step = std::ranges::upper_bound(zoomSteps, view.shownZoom());
-    return step == zoomSteps.end() ? std::nullopt : std::optional(*step);
+    return view.zoomStep(true);
 }
 
 template <int Step>
@@ -93,6 +89,20 @@ QString captionOfZoom(int zoom)
                                        : QString::number(zoom) + '%';
 }
 
+/// A caption in any letter case, or a percentage, which may have a fraction and need not have its sign.
+std::optional<int> typedZoom(const QComboBox& box)
+{
+    const QString typed = box.currentText().trimmed();
+    if (const int item = box.findText(typed, Qt::MatchFixedString); item >= 0)
+        return box.itemData(item).toInt();
+    bool isNumber = false;
+    const double percent = QString(typed).remove('%').trimmed().toDouble(&isNumber);
+    if (!isNumber || !(percent >= 0.5))
+        return std::nullopt;
+    return std::clamp(static_cast<int>(std::lround(std::min(percent, 1e6))), PageView::smallestZoom,
+                      PageView::largestZoom);
+}
+
 std::unique_ptr<QWidget> zoomBox(PageView& view)
 {
     auto box = std::make_unique<QComboBox>();
@@ -104,7 +114,7 @@ std::unique_ptr<QWidget> zoomBox(PageView& view)
     box->setInsertPolicy(QComboBox::NoInsert);
     for (const int zoom : {Viewer::pageWidth, Viewer::wholePage})
         box->addItem(captionOfZoom(zoom), zoom);
-    for (const int zoom : zoomSteps)
+    for (const int zoom : PageView::zoomSteps)
         box->addItem(captionOfZoom(zoom), zoom);
     box->setMaxVisibleItems(box->count());
 
@@ -115,8 +125,8 @@ std::unique_ptr<QWidget> zoomBox(PageView& view)
     QObject::connect(box.get(), &QComboBox::activated, &view,
                      [&view, &box = *box](int index) { view.setZoom(box.itemData(index).toInt()); });
     QObject::connect(box->lineEdit(), &QLineEdit::editingFinished, &view, [&view, &box = *box, show] {
-        if (const int percent = box.currentText().remove('%').toInt(); percent > 0)
-            view.setZoom(std::clamp(percent, PageView::smallestZoom, PageView::largestZoom));
+        if (const auto zoom = typedZoom(box))
+            view.setZoom(*zoom);
         show();
     });
     follow(view, *box, show);

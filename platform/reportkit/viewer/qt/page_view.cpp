@@ -7,8 +7,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 namespace qpx::reportkit {
@@ -86,6 +88,16 @@ void PageView::setZoom(int zoom)
 int PageView::shownZoom() const
 {
     return pixels(scale_ / scaleOf(1));
+}
+
+std::optional<int> PageView::zoomStep(bool larger) const
+{
+    if (larger) {
+        const auto step = std::ranges::upper_bound(zoomSteps, shownZoom());
+        return step == zoomSteps.end() ? std::nullopt : std::optional(*step);
+    }
+    const auto step = std::ranges::lower_bound(zoomSteps, shownZoom());
+    return step == zoomSteps.begin() ? std::nullopt : std::optional(step[-1]);
 }
 
 double PageView::scaleForZoom() const
@@ -220,10 +232,29 @@ void PageView::scrollContentsBy(int dx, int dy)
 
 void PageView::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Home || event->key() == Qt::Key_End)
-        goToPage(event->key() == Qt::Key_Home ? 0 : pageCount());
-    else
+    if (event->key() == Qt::Key_Home) {
+        goToPage(0);
+    } else if (event->key() == Qt::Key_End) {
+        // The foot of the last page, even where it is taller than the view.
+        goToPage(pageCount());
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    } else {
         QAbstractScrollArea::keyPressEvent(event);
+    }
+}
+
+void PageView::wheelEvent(QWheelEvent* event)
+{
+    // With Ctrl held, the wheel zooms, a step for each notch.
+    if (!(event->modifiers() & Qt::ControlModifier))
+        return QAbstractScrollArea::wheelEvent(event);
+    event->accept();
+    zoomTurn_ += event->angleDelta().y();
+    for (; std::abs(zoomTurn_) >= QWheelEvent::DefaultDeltasPerStep;
+         zoomTurn_ -= zoomTurn_ > 0 ? QWheelEvent::DefaultDeltasPerStep : -QWheelEvent::DefaultDeltasPerStep) {
+        if (const auto step = zoomStep(zoomTurn_ > 0))
+            setZoom(*step);
+    }
 }
 
 void PageView::mouseMoveEvent(QMouseEvent* event)

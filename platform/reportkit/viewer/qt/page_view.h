@@ -5,6 +5,8 @@
 
 #include <QAbstractScrollArea>
 
+#include <array>
+
 namespace qpx::reportkit {
 
 /// Pages, one below the other. It paints only those in view, and at the screen's own resolution.
@@ -12,6 +14,8 @@ class PageView : public QAbstractScrollArea {
 public:
     static constexpr int smallestZoom = 10;
     static constexpr int largestZoom = 800;
+    /// Those that the zoom box offers, and that the buttons and the wheel step through.
+    static constexpr std::array<int, 11> zoomSteps{smallestZoom, 25, 50, 75, 100, 125, 150, 200, 300, 400, largestZoom};
 
     /// A hyperlink on a page.
     struct Link {
@@ -38,6 +42,8 @@ public:
     void setZoom(int zoom);
     /// The percentage at which the pages now show.
     int shownZoom() const;
+    /// The step of the zoom beyond the shown one, larger or smaller, or nothing past the last.
+    std::optional<int> zoomStep(bool larger) const;
 
     /// Scrolls to the link, and returns where in the viewport its middle then lies.
     QPoint reveal(const Link& link);
@@ -53,6 +59,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -82,6 +89,8 @@ private:
     int currentPage_ = 0;
     std::optional<Link> hovered_;
     std::optional<Link> pressed_;
+    /// What the wheel has turned with Ctrl held, short of a whole notch.
+    int zoomTurn_ = 0;
 };
 
 } // namespace qpx::reportkit
