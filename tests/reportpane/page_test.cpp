@@ -36,6 +36,11 @@ TEST_F(ReportPanePage, SortsAListByAClickAndExportsIt)
               "Dr. Peter Lindqvist Baptiste, Léon 3/12/2024 $1,800.00");
 }
 
+TEST_F(ReportPanePage, BrowsesAThousandPagesByWheelAndKeysAndOffersNoToolsForNone)
+{
+    ASSERT_NO_FATAL_FAILURE(play("browse.js"));
+}
+
 TEST_F(ReportPanePage, PrintsATemplateFromTheServerAndThenAuditsIt)
 {
     ASSERT_NO_FATAL_FAILURE(play("template.js"));
