@@ -80,8 +80,10 @@ Viewer::~Viewer()
 
 void Viewer::setReportSource(std::shared_ptr<Report> report)
 {
+    PageView& view = viewOf(*this);
     if (report != report_) {
-        viewOf(*this).setPages({});
+        view.emptyText.clear();
+        view.setPages({});
         pageChanges_ = {};
         report_ = std::move(report);
     }
@@ -94,9 +96,13 @@ void Viewer::setReportSource(std::shared_ptr<Report> report)
         report_->Run();
     else
         showPages();
-    // A report without pages has nothing to print or export.
-    if (!Pages().empty())
+    // A report without pages has nothing to print or export. It says so, rather than leave the reader waiting.
+    if (Pages().empty()) {
+        view.emptyText = "This report has no pages.";
+        view.viewport()->update();
+    } else {
         ToolbarReset();
+    }
 }
 
 std::span<const Page> Viewer::Pages() const

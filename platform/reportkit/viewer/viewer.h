@@ -20,7 +20,7 @@ public:
 
     const std::shared_ptr<Report>& ReportSource() const { return report_; }
     /// Runs a report that has no pages yet, and shows its first page. The report that is shown already stays where it
-    /// is. An error of the run leaves the viewer blank.
+    /// is. One without pages says so. An error of the run leaves the viewer blank.
     void setReportSource(std::shared_ptr<Report> report);
     void Clear() { setReportSource(nullptr); }
     /// None without a report.

@@ -187,8 +187,11 @@ void PageView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
     painter.fillRect(event->rect(), forms::toQColor(Color::ApplicationWorkspace));
-    if (pages_.empty())
+    if (pages_.empty()) {
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawText(viewport()->rect(), Qt::AlignCenter | Qt::TextWordWrap, emptyText);
         return;
+    }
     for (int page = pageAt(event->rect().top() - gap); page <= pageAt(event->rect().bottom()); ++page)
         paintPage(painter, page);
 

@@ -49,6 +49,8 @@ public:
     QPoint reveal(const Link& link);
 
     bool highlightsLinks = false;
+    /// Shown in the middle of the view while it has no pages.
+    QString emptyText;
 
     /// The pages, the current page or the zoom have changed.
     Event<> changed;
