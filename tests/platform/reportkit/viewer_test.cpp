@@ -63,7 +63,9 @@ TEST_F(ReportViewer, PagesByButtonsBoxAndKeys)
     }
     EXPECT_FALSE(user::read("Next Page").enabled);
 
-    user::click("arv");
+    // An entered page hands the keys back to the pages.
+    user::type("PageBox", "3");
+    user::press("Enter");
     user::press("Home");
     for (int press = 0; press < 3; ++press)
         user::press("PageDown");
@@ -106,6 +108,11 @@ TEST_F(ReportViewer, ZoomsAndStaysOnItsPage)
     EXPECT_EQ(viewer->Zoom(), 300);
     EXPECT_EQ(place(), "2/5 shows 2");
     EXPECT_ERROR(ErrorCode::InvalidPropertyValue, viewer->setZoom(0));
+
+    // A chosen zoom hands the keys back to the pages.
+    user::choose("ZoomBox", "50%");
+    user::press("PageDown");
+    EXPECT_EQ(viewer->Zoom(), 50);
 }
 
 TEST_F(ReportViewer, FollowsItsReportAndStartsANewOneFromTheTop)

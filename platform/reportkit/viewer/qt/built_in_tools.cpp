@@ -49,6 +49,12 @@ void follow(PageView& view, QWidget& widget, const std::function<void()>& update
                      [connection = view.changed.connect(update)]() mutable { connection.disconnect(); });
 }
 
+/// Once the reader has chosen or entered a value, the keys scroll the pages again, rather than change the value.
+void handBackKeys(PageView& view, QLineEdit& line)
+{
+    QObject::connect(&line, &QLineEdit::returnPressed, &view, [&view] { view.setFocus(Qt::OtherFocusReason); });
+}
+
 /// A button that takes the view one step on. `next` gives where that leads, or nothing at the end of the way.
 std::unique_ptr<QWidget> stepButton(PageView& view, const QString& caption, Symbol symbol, void (PageView::*go)(int),
                                     std::optional<int> (*next)(const PageView&))
@@ -122,13 +128,16 @@ std::unique_ptr<QWidget> zoomBox(PageView& view)
         box.setCurrentIndex(box.findData(view.zoom()));
         box.setEditText(captionOfZoom(view.zoom()));
     };
-    QObject::connect(box.get(), &QComboBox::activated, &view,
-                     [&view, &box = *box](int index) { view.setZoom(box.itemData(index).toInt()); });
+    QObject::connect(box.get(), &QComboBox::activated, &view, [&view, &box = *box](int index) {
+        view.setZoom(box.itemData(index).toInt());
+        view.setFocus(Qt::OtherFocusReason);
+    });
     QObject::connect(box->lineEdit(), &QLineEdit::editingFinished, &view, [&view, &box = *box, show] {
         if (const auto zoom = typedZoom(box))
             view.setZoom(*zoom);
         show();
     });
+    handBackKeys(view, *box->lineEdit());
     follow(view, *box, show);
     return box;
 }
@@ -150,6 +159,7 @@ std::unique_ptr<QWidget> pageBox(PageView& view)
             view.goToPage(number - 1);
         show();
     });
+    handBackKeys(view, *box);
     follow(view, *box, show);
     return box;
 }
