@@ -113,6 +113,11 @@ TEST_F(ReportViewer, ZoomsAndStaysOnItsPage)
     user::choose("ZoomBox", "50%");
     user::press("PageDown");
     EXPECT_EQ(viewer->Zoom(), 50);
+    user::press("Ctrl+=");
+    EXPECT_EQ(viewer->Zoom(), 75);
+    user::press("Ctrl+-");
+    user::press("Ctrl+-");
+    EXPECT_EQ(viewer->Zoom(), 25);
 }
 
 TEST_F(ReportViewer, FollowsItsReportAndStartsANewOneFromTheTop)

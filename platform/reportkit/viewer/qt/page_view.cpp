@@ -40,6 +40,16 @@ void setExtent(QScrollBar& bar, double content, int visible)
     bar.setSingleStep(scrollStep);
 }
 
+/// Whether the key zooms in or out, if it zooms at all. Ctrl and the key that holds "+" unshifted zooms in as well.
+std::optional<bool> zoomKey(const QKeyEvent& event)
+{
+    if (event.matches(QKeySequence::ZoomIn) || event.keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Equal))
+        return true;
+    if (event.matches(QKeySequence::ZoomOut))
+        return false;
+    return std::nullopt;
+}
+
 } // namespace
 
 PageView::PageView()
@@ -241,6 +251,9 @@ void PageView::keyPressEvent(QKeyEvent* event)
         // The foot of the last page, even where it is taller than the view.
         goToPage(pageCount());
         verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    } else if (const auto larger = zoomKey(*event)) {
+        if (const auto step = zoomStep(*larger))
+            setZoom(*step);
     } else {
         QAbstractScrollArea::keyPressEvent(event);
     }
