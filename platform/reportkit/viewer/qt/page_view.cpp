@@ -10,7 +10,6 @@
 #include <QWheelEvent>
 
 #include <cmath>
-#include <cstdlib>
 #include <utility>
 
 namespace qpx::reportkit {
@@ -265,12 +264,15 @@ void PageView::wheelEvent(QWheelEvent* event)
     if (!(event->modifiers() & Qt::ControlModifier))
         return QAbstractScrollArea::wheelEvent(event);
     event->accept();
-    zoomTurn_ += event->angleDelta().y();
-    for (; std::abs(zoomTurn_) >= QWheelEvent::DefaultDeltasPerStep;
-         zoomTurn_ -= zoomTurn_ > 0 ? QWheelEvent::DefaultDeltasPerStep : -QWheelEvent::DefaultDeltasPerStep) {
-        if (const auto step = zoomStep(zoomTurn_ > 0))
+    constexpr int notch = QWheelEvent::DefaultDeltasPerStep;
+    const auto zoomBy = [this](bool larger) {
+        if (const auto step = zoomStep(larger))
             setZoom(*step);
-    }
+    };
+    for (zoomTurn_ += event->angleDelta().y(); zoomTurn_ >= notch; zoomTurn_ -= notch)
+        zoomBy(true);
+    for (; zoomTurn_ <= -notch; zoomTurn_ += notch)
+        zoomBy(false);
 }
 
 void PageView::mouseMoveEvent(QMouseEvent* event)
