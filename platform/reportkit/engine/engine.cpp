@@ -150,7 +150,8 @@ private:
         // The footer is measured now and printed at the end of the page, when its row is known.
         if (pageFooter_)
             pageFooter_->bind();
-        paginator_.beginPage(pageFooter_ ? pageFooter_->compose().height : 0);
+        footerRoom_ = pageFooter_ ? pageFooter_->compose().height : 0;
+        paginator_.beginPage(footerRoom_);
         if (inBody_)
             paginator_.putPageHeader(format(pageHeader_));
     }
@@ -169,7 +170,11 @@ private:
     void endPage()
     {
         const std::size_t row = std::exchange(rows_.current, lastPlacedRow_);
-        paginator_.putPageFooter(format(pageFooter_));
+        // The last row may give the footer more text than the first did, and there is no more room below it.
+        Block footer = format(pageFooter_);
+        if (footer.height > footerRoom_)
+            footer = pageFooter_->composeWithoutGrowing();
+        paginator_.putPageFooter(std::move(footer));
         rows_.current = row;
     }
 
@@ -189,6 +194,8 @@ private:
     SectionComposer* pageFooter_ = nullptr;
     bool inBody_ = false;
     std::size_t lastPlacedRow_ = 0;
+    /// What the current page keeps free for its footer.
+    Twips footerRoom_ = 0;
 };
 
 std::vector<Page> runOnce(const Report& report, std::int32_t pageCount)

@@ -95,7 +95,7 @@ void SectionComposer::runScript()
     script_.run(onBeforePrint);
 }
 
-Block SectionComposer::compose()
+Block SectionComposer::compose(bool mayGrow)
 {
     if (!section_.Visible)
         return {.section = section_.Type};
@@ -104,9 +104,9 @@ Block SectionComposer::compose()
     Block block = blockSized(ItemMaker::Sizing::ToText);
     // What grew out of a section that may not would be printed over the next one, or beyond the paper.
     const auto grewOut = [&](const Extent& extent) { return extent.newBottom > std::max(designed, extent.bottom); };
-    if (!section_.CanGrow && std::ranges::any_of(extents_, grewOut))
+    if (!mayGrow && std::ranges::any_of(extents_, grewOut))
         block = blockSized(ItemMaker::Sizing::AsDesigned);
-    if (!(block.height > designed ? section_.CanGrow : section_.CanShrink))
+    if (!(block.height > designed ? mayGrow : section_.CanShrink))
         block.height = designed;
     block.designedHeight = std::min(designed, block.height);
     if (block.height > designed && !isForm_)

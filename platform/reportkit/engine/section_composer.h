@@ -34,7 +34,9 @@ public:
     void bindPageFields();
     void runScript();
     /// The controls as they are now. A hidden section gives an empty block.
-    Block compose();
+    Block compose() { return compose(section_.CanGrow); }
+    /// The same, but as though the section might not grow: text that does not fit its box ends in an ellipsis.
+    Block composeWithoutGrowing() { return compose(false); }
 
 private:
     struct Slot {
@@ -56,6 +58,7 @@ private:
     };
 
     script::Reader readerFor(const Slot& slot) const;
+    Block compose(bool mayGrow);
     Block blockSized(ItemMaker::Sizing sizing);
     Twips arrange(std::vector<Item>& items);
     void levelCells(Block& block) const;

@@ -179,6 +179,18 @@ TEST(Engine, PageFurnitureKnowsItsNumberTheCountAndItsRows)
     EXPECT_THAT(test::errorOf([&] { report->Run(); }).description(), HasSubstr("no room"));
 }
 
+TEST(Engine, APageFooterThatTheLastRowMakesTallerStaysOnItsPaper)
+{
+    const auto report = reportOver(rowsOf({"a", words(40)}), 6000);
+    addLabel(*report->Sections.Item("Detail"), "row");
+    addField(*report->Sections.Add("PageFooter", SectionType::PageFooter, 270), "Text");
+
+    const auto page = printed(*report).at(0);
+    EXPECT_THAT(page.lines(),
+                ElementsAre("row", "row", testing::AllOf(testing::StartsWith("w1 w2"), testing::EndsWith("…"))));
+    EXPECT_LE(page.words.back().bottom, 1440 + bodyHeight + 20);
+}
+
 TEST(Engine, BreaksPagesWithoutBlankOnes)
 {
     const struct {
