@@ -11,6 +11,9 @@ namespace qpx::reportkit {
 
 namespace {
 
+/// The runs that a page count may take to settle, when its own digits change how many pages there are.
+constexpr int mostCountingRuns = 4;
+
 template <typename Kind>
 Kind* findControl(const Report& report, const auto& accepts)
 {
@@ -220,9 +223,18 @@ std::vector<Page> runReport(const Report& report)
     const bool showsPageCount = findControl<Field>(report, [](const Field& field) {
         return field.SummaryType == SummaryKind::PageCount && field.SummaryRunning == RunningScope::None;
     });
-    // Only a run can tell how many pages there will be.
-    const auto pageCount = showsPageCount ? static_cast<std::int32_t>(runOnce(report, 1).size()) : 0;
-    return runOnce(report, pageCount);
+    if (!showsPageCount)
+        return runOnce(report, 0);
+
+    // Only a run can tell how many pages there will be, and a count with more digits may take more room.
+    auto pages = runOnce(report, 1);
+    for (int run = 0; run < mostCountingRuns; ++run) {
+        const auto pageCount = static_cast<std::int32_t>(pages.size());
+        pages = runOnce(report, pageCount);
+        if (std::cmp_equal(pages.size(), pageCount))
+            break;
+    }
+    return pages;
 }
 
 } // namespace qpx::reportkit

@@ -179,6 +179,22 @@ TEST(Engine, PageFurnitureKnowsItsNumberTheCountAndItsRows)
     EXPECT_THAT(test::errorOf([&] { report->Run(); }).description(), HasSubstr("no room"));
 }
 
+TEST(Engine, APageCountThatTakesMoreRoomIsCountedAgain)
+{
+    // Five rows fill a page under a header of one line. "1" fits the header's box, and "10" wraps to a second line.
+    const auto report = reportOver(rowsOf(std::vector<Variant>(50, "row")), (bodyHeight - 270) / 5);
+    addField(*report->Sections.Item("Detail"), "Text");
+    Field& count = addPageNumber(*report->Sections.Insert(0, "PageHeader", SectionType::PageHeader, 270));
+    count.SummaryRunning = RunningScope::None;
+    count.Font.name = "Courier New";
+    count.Width = 100;
+
+    report->Run();
+    const auto& pages = report->Pages->pages();
+    ASSERT_THAT(pages, SizeIs(13));
+    EXPECT_EQ(std::get<TextItem>(pages.back().items[0]).text, "13");
+}
+
 TEST(Engine, APageFooterThatTheLastRowMakesTallerStaysOnItsPaper)
 {
     const auto report = reportOver(rowsOf({"a", words(40)}), 6000);
