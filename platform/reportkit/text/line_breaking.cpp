@@ -212,7 +212,13 @@ std::vector<LineSpan> breakLines(std::string_view text, const Typeface& typeface
     const double limit = width.value_or(0);
     std::vector<LineSpan> lines;
     for (std::size_t begin = 0; begin <= text.size();) {
-        const LineEnd line = fillLine(text, begin, 0, limit, limit / tightestSqueeze, advance);
+        LineEnd line = fillLine(text, begin, 0, limit, limit / tightestSqueeze, advance);
+        // Blanks that would push the first word onto a line of its own give way, as those at a wrap do, so that a
+        // padded number is not left on the line below an empty one, or out of sight.
+        if (line.wrapped && line.end == begin) {
+            begin = line.next;
+            line = fillLine(text, begin, 0, limit, limit / tightestSqueeze, advance);
+        }
         lines.push_back({static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(line.end)});
         begin = line.next;
     }

@@ -281,6 +281,7 @@ TEST(Engine, TextThatDoesNotFitIsSqueezedAndThenEndsInAnEllipsis)
         {"12,345.67", true, true, {"12,345.67"}},
         {"12,345,678.90", true, true, {"12,345", ",678.90"}},
         {"12,345,678.90", true, false, {"12,345…"}},
+        {"   12,345.67", true, false, {"12,345.67"}},
         {"whole\r\n\r\n", true, false, {"whole"}},
     };
     for (const auto& c : cases) {
