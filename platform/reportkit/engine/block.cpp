@@ -113,20 +113,23 @@ private:
     static RichTextItem splitRichText(RichTextItem& item, std::size_t staying)
     {
         const RichLine first = item.lines[staying];
+        // A paragraph's first line may begin after blanks that gave way to its first word.
+        const bool midParagraph = staying > 0 && item.lines[staying - 1].paragraph == first.paragraph;
         RichTextItem rest{.bounds = below(item.bounds, first.top),
                           .frame = item.frame,
                           .lines = takeFrom(item.lines, staying),
                           .continued = true,
-                          .midParagraph = first.begin > 0};
+                          .midParagraph = midParagraph};
         rest.text.paragraphs = takeFrom(item.text.paragraphs, first.paragraph);
-        if (rest.midParagraph) {
+        const std::uint32_t cut = midParagraph ? first.begin : 0;
+        if (midParagraph) {
             Paragraph& shared = rest.text.paragraphs.front();
-            item.text.paragraphs.push_back(shared.slice(0, first.begin));
-            shared = shared.slice(first.begin);
+            item.text.paragraphs.push_back(shared.slice(0, cut));
+            shared = shared.slice(cut);
         }
         for (RichLine& line : rest.lines) {
             line.top -= first.top;
-            line.begin -= line.paragraph == first.paragraph ? first.begin : 0;
+            line.begin -= line.paragraph == first.paragraph ? cut : 0;
             line.paragraph -= first.paragraph;
         }
         return rest;
@@ -186,11 +189,12 @@ std::optional<Twips> Block::pageBreak() const
         if (!rich || rich->lines.empty())
             continue;
         // A text's first line is where the text was placed, or where it goes on after the break.
-        const auto line = std::find_if(rich->lines.begin() + 1, rich->lines.end(), [&](const RichLine& each) {
-            return each.begin == 0 && rich->text.paragraphs[each.paragraph].startsPage;
-        });
-        if (line != rich->lines.end() && rich->bounds.top + line->top > 0)
-            first = std::min(first.value_or(maxLength), rich->bounds.top + line->top);
+        const auto before =
+            std::adjacent_find(rich->lines.begin(), rich->lines.end(), [&](const auto& previous, const auto& each) {
+                return each.paragraph != previous.paragraph && rich->text.paragraphs[each.paragraph].startsPage;
+            });
+        if (before != rich->lines.end() && rich->bounds.top + before[1].top > 0)
+            first = std::min(first.value_or(maxLength), rich->bounds.top + before[1].top);
     }
     return first;
 }

@@ -43,6 +43,8 @@ std::size_t endOfWord(std::string_view text, std::size_t begin)
 }
 
 struct LineEnd {
+    /// Past any blanks that gave way to the first word.
+    std::size_t begin;
     std::size_t end;
     /// Where the next line begins; beyond the text's end after the last line.
     std::size_t next;
@@ -50,7 +52,9 @@ struct LineEnd {
 };
 
 /// Fills one line. `advance(x, begin, end)` gives the place at which these bytes end when they begin at x.
-/// A word that has the line to itself stays whole up to `wordLimit`.
+/// A word that has the line to itself stays whole up to `wordLimit`. Blanks that would push the first word onto a
+/// line of its own give way, as those at a wrap do, so that a padded number is neither put below an empty line nor
+/// out of sight.
 LineEnd fillLine(std::string_view text, std::size_t begin, double x, double limit, double wordLimit,
                  const auto& advance)
 {
@@ -58,21 +62,25 @@ LineEnd fillLine(std::string_view text, std::size_t begin, double x, double limi
         const std::size_t word = std::min(text.find_first_not_of(" \t", end), text.size());
         const std::size_t wordEnd = endOfWord(text, word);
         if (word == wordEnd)
-            return {end, word + 1, false};
+            return {begin, end, word + 1, false};
 
         if (const double reached = advance(x, end, wordEnd); reached <= (word == begin ? wordLimit : limit)) {
             x = reached;
             end = wordEnd;
             continue;
         }
-        if (end > begin || word > begin)
-            return {end, word, true};
+        if (end > begin)
+            return {begin, end, word, true};
+        if (word > begin) {
+            begin = end = word;
+            continue;
+        }
 
         // Every line takes at least one character, however narrow it is.
         for (std::size_t next; end < wordEnd; end = next) {
             next = nextCharacter(text, end);
             if (x = advance(x, end, next); x > limit && end > begin)
-                return {end, end, true};
+                return {begin, end, end, true};
         }
     }
 }
@@ -105,7 +113,7 @@ public:
             const double indent = paragraph_.leftIndent + (begin == 0 ? paragraph_.firstIndent : 0);
             const double left = std::max(0.0, std::min(indent, limit_ * deepestIndent));
             const LineEnd line = fillLine(text_, begin, left, limit_, limit_, advance);
-            take(lineOf(begin, line, left, std::max(0.0, limit_ - advance(left, begin, line.end))));
+            take(lineOf(line, left, std::max(0.0, limit_ - advance(left, line.begin, line.end))));
             begin = line.next;
         }
     }
@@ -152,8 +160,9 @@ private:
         return x;
     }
 
-    RichLine lineOf(std::size_t begin, const LineEnd& end, double left, double slack) const
+    RichLine lineOf(const LineEnd& end, double left, double slack) const
     {
+        const std::size_t begin = end.begin;
         const auto text = std::string_view(text_).substr(begin, end.end - begin);
         const auto blanks = std::ranges::count(text, ' ');
         const bool justified = paragraph_.alignment == TextAlignment::Justified && end.wrapped && blanks > 0 &&
@@ -212,14 +221,8 @@ std::vector<LineSpan> breakLines(std::string_view text, const Typeface& typeface
     const double limit = width.value_or(0);
     std::vector<LineSpan> lines;
     for (std::size_t begin = 0; begin <= text.size();) {
-        LineEnd line = fillLine(text, begin, 0, limit, limit / tightestSqueeze, advance);
-        // Blanks that would push the first word onto a line of its own give way, as those at a wrap do, so that a
-        // padded number is not left on the line below an empty one, or out of sight.
-        if (line.wrapped && line.end == begin) {
-            begin = line.next;
-            line = fillLine(text, begin, 0, limit, limit / tightestSqueeze, advance);
-        }
-        lines.push_back({static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(line.end)});
+        const LineEnd line = fillLine(text, begin, 0, limit, limit / tightestSqueeze, advance);
+        lines.push_back({static_cast<std::uint32_t>(line.begin), static_cast<std::uint32_t>(line.end)});
         begin = line.next;
     }
     return lines;

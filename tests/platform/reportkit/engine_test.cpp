@@ -1,5 +1,7 @@
 #include "tests/platform/reportkit/reports.h"
 
+#include "platform/reportkit/text/rtf_reader.h"
+
 #include "tests/support/automation.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/pdf.h"
@@ -457,6 +459,30 @@ TEST(Engine, ALetterBreaksWhereItAsksToAndBringsItsGroupHeaderAlong)
     addLabel(*header, "patient");
 
     EXPECT_THAT(run(*report), ElementsAre(Texts{"patient", "a"}, Texts{"b"}, Texts{"c"}, Texts{"patient", "d"}));
+}
+
+TEST(Engine, BlanksThatGiveWayToAParagraphsFirstWordLeaveItAParagraph)
+{
+    // No line of the box holds the blanks and the word together.
+    const std::string blanks(12, ' ');
+    std::string rtf = "{\\rtf1 a\\par\\page " + blanks + "b";
+    for (int paragraph = 0; paragraph < 100; ++paragraph)
+        rtf += "\\par " + blanks + "w" + std::to_string(paragraph);
+    const auto report = reportOver(rowsOf({rtf + "}"}), 270);
+    const auto body = report->Sections.Item("Detail")->Controls.Add<RichEdit>();
+    body->DataField = "Text";
+    body->Font.name = "Courier New";
+    body->Width = 1200;
+
+    const auto pages = run(*report);
+    ASSERT_THAT(pages, SizeIs(3));
+    EXPECT_THAT(pages[0], ElementsAre("a"));
+    EXPECT_THAT(pages[1], ElementsAre(testing::StartsWith(blanks + "b\r\n" + blanks + "w0\r\n")));
+    // Each page begins with a paragraph of its own.
+    std::string paragraphs;
+    for (const Page& page : report->Pages->pages())
+        paragraphs += (paragraphs.empty() ? "" : "\r\n") + std::get<RichTextItem>(page.items.at(0)).text.plainText();
+    EXPECT_EQ(paragraphs, readRichText(rtf + "}", {}).plainText());
 }
 
 TEST(Engine, ALetterheadsBodyBeginsUnderItsHeader)
