@@ -117,21 +117,39 @@ private:
         return composer->compose();
     }
 
-    /// A group's header is never left alone at the foot of a page.
-    void printGroupHeaders(const SectionComposer* detail)
+    /// A group's header is never left alone at the foot of a page, nor parted from a first row that grew.
+    void printGroupHeaders(SectionComposer* detail)
     {
         const auto heightOf = [](const Section* section) { return section && section->Visible ? section->Height : 0; };
+        const auto clamped = [](std::int64_t height) {
+            return static_cast<Twips>(std::clamp<std::int64_t>(height, 0, maxLength));
+        };
+        std::optional<Twips> firstRow;
         for (auto level = levels_.begin(); level != levels_.end(); ++level) {
             if (!level->breaksAt(rows_.current))
                 continue;
+            if (!firstRow)
+                firstRow = measure(detail);
             std::int64_t following = heightOf(detail ? &detail->section() : nullptr);
-            for (auto inner = level + 1; inner != levels_.end(); ++inner)
+            std::int64_t printed = *firstRow;
+            for (auto inner = level + 1; inner != levels_.end(); ++inner) {
                 following += heightOf(inner->header);
-            print(composerOf(level->header), std::clamp<std::int64_t>(following, 0, maxLength));
+                printed += heightOf(inner->header);
+            }
+            print(composerOf(level->header), {clamped(printed), clamped(following)});
         }
     }
 
-    void print(SectionComposer* composer, Twips keptWith = 0)
+    /// As the row's data would print it, before any script has had its say.
+    static Twips measure(SectionComposer* composer)
+    {
+        if (!composer)
+            return 0;
+        composer->bind();
+        return composer->compose().height;
+    }
+
+    void print(SectionComposer* composer, KeptWith keptWith = {})
     {
         if (!composer)
             return;

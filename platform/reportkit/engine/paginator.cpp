@@ -52,15 +52,17 @@ void Paginator::putPageFooter(Block footer)
     put(std::move(footer), bottom_);
 }
 
-bool Paginator::wantsNewPage(const Block& block, Twips keptWith) const
+bool Paginator::wantsNewPage(const Block& block, KeptWith keptWith) const
 {
     if (empty_)
         return false;
     // A detail that is designed to take most of a page is a letter or a form, and never shares one with another.
     // Nor does the group header that belongs to it.
-    if (hasDetail_ && (block.section == SectionType::Detail ? block.designedHeight : keptWith) > capacity_ / 2)
+    if (hasDetail_ &&
+        (block.section == SectionType::Detail ? block.designedHeight : keptWith.designedHeight) > capacity_ / 2)
         return true;
-    const Twips wanted = block.height + (block.height + keptWith <= capacity_ ? keptWith : 0);
+    const Twips wanted =
+        block.height + (std::int64_t{block.height} + keptWith.height <= capacity_ ? keptWith.height : 0);
     if (wanted <= room() || block.isBlank())
         return false;
     if (!block.flows && wanted <= capacity_)

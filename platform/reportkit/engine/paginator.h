@@ -5,6 +5,12 @@
 
 namespace qpx::reportkit {
 
+/// What must not be parted from a block, as it will print and as it was designed.
+struct KeptWith {
+    Twips height = 0;
+    Twips designedHeight = 0;
+};
+
 /// Stacks blocks on pages. It decides what fits; whoever drives it turns the pages and supplies their furniture.
 class Paginator {
 public:
@@ -16,8 +22,8 @@ public:
     void putPageHeader(Block header);
     void putPageFooter(Block footer);
 
-    /// Whether the block belongs on the next page. `keptWith` is the height of what must not be parted from it.
-    bool wantsNewPage(const Block& block, Twips keptWith = 0) const;
+    /// Whether the block belongs on the next page.
+    bool wantsNewPage(const Block& block, KeptWith keptWith = {}) const;
     /// Places as much as fits, and returns what must go on the next page.
     std::optional<Block> place(Block block);
 

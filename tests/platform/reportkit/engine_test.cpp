@@ -241,6 +241,18 @@ TEST(Engine, AGroupHeaderStaysWithItsFirstRow)
     header->DataField = "Text";
     addField(*header, "Text");
     EXPECT_THAT(run(*report), ElementsAre(Texts{"a", "row", "row"}, Texts{"b", "row"}));
+
+    // The page has room for the header and the row as it was designed, and not for the row once it has grown.
+    std::vector<Variant> texts(19, "a");
+    texts.push_back("b\nb\nb\nb\nb");
+    const auto grown = reportOver(rowsOf(texts), 600);
+    addField(*grown->Sections.Item("Detail"), "Text");
+    const auto grownHeader = grown->Sections.Insert(0, "Header", SectionType::GroupHeader, 270);
+    grownHeader->DataField = "Text";
+    addLabel(*grownHeader, "header");
+    const auto pages = run(*grown);
+    ASSERT_THAT(pages, SizeIs(2));
+    EXPECT_THAT(pages[1], ElementsAre("header", "b\nb\nb\nb\nb"));
 }
 
 TEST(Engine, GrowingAndShrinkingMoveWhatStandsBelow)
