@@ -1,5 +1,6 @@
 #include "xmlclient/values.h"
 
+#include "platform/automation/number_text.h"
 #include "platform/data/errors.h"
 #include "platform/data/recordset.h"
 #include "xmlclient/markers.h"
@@ -64,6 +65,28 @@ void writeDocument(xml::Element& element, const std::string& text)
     element.appendChild(xml::Document::parse(text)->documentElement());
 }
 
+bool readsBackAs(const std::string& text, const Variant& value)
+{
+    try {
+        return convert(text, value.type()) == value;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+/// The usual text of a Single or a Double, with its 7 or 15 digits, can come back as another number, or overflow at
+/// the top of the range. Such a number takes the few digits more that bring it back unchanged, where some do.
+std::string floatingTextOf(const Variant& value)
+{
+    const bool single = value.type() == Variant::Type::Single;
+    const int usual = single ? singleDigits : doubleDigits;
+    for (int digits = usual; digits <= usual + 2; ++digits) {
+        if (std::string text = floatingText(toDouble(value), digits); readsBackAs(text, value))
+            return text;
+    }
+    return floatingText(toDouble(value), usual);
+}
+
 Variant readRecordset(const xml::Element& element)
 {
     const auto children = element.childNodes();
@@ -120,6 +143,8 @@ void writeValue(xml::Element& element, const Variant& value)
         writeArray(element, value.array());
     else if (const Date* date = value.getIf<Date>())
         element.setText(toString(date->serial));
+    else if (value.type() == Variant::Type::Single || value.type() == Variant::Type::Double)
+        element.setText(floatingTextOf(value));
     else if (!value.isNull() && !value.isNothing() && !isNone(value))
         element.setText(toString(value));
 }

@@ -4,6 +4,8 @@
 #include "tests/support/automation.h"
 #include "xmlclient/markers.h"
 
+#include <limits>
+
 namespace qpx::xmlclient {
 namespace {
 
@@ -88,6 +90,9 @@ TEST(Values, TravelAsTheirTypeNameAndText)
         {Decimal::parse("1234567890123456789.25"), parameter("Decimal", "1234567890123456789.25")},
         {0.25, parameter("Double", "0.25")},
         {1.5F, parameter("Single", "1.5")},
+        {0.1 + 0.2, parameter("Double", "0.30000000000000004")},
+        {-std::numeric_limits<double>::max(), parameter("Double", "-1.7976931348623157E+308")},
+        {16777216.0F, parameter("Single", "16777216")},
         {Currency{185'000}, parameter("Currency", "18.5")},
         {Date::from({1900, 1, 1, 12}), parameter("Date", "2.5")},
         {Null(), parameter("Null")},
