@@ -142,7 +142,7 @@ void writeValue(xml::Element& element, const Variant& value)
     else if (value.isArray())
         writeArray(element, value.array());
     else if (const Date* date = value.getIf<Date>())
-        element.setText(toString(date->serial));
+        element.setText(floatingTextOf(date->serial));
     else if (value.type() == Variant::Type::Single || value.type() == Variant::Type::Double)
         element.setText(floatingTextOf(value));
     else if (!value.isNull() && !value.isNothing() && !isNone(value))

@@ -95,6 +95,7 @@ TEST(Values, TravelAsTheirTypeNameAndText)
         {16777216.0F, parameter("Single", "16777216")},
         {Currency{185'000}, parameter("Currency", "18.5")},
         {Date::from({1900, 1, 1, 12}), parameter("Date", "2.5")},
+        {Date::from({2023, 3, 15, 8}), parameter("Date", "45000.333333333336")},
         {Null(), parameter("Null")},
         {Variant(), parameter("Empty")},
         {Variant::nothing(), parameter("Nothing")},
