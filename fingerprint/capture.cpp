@@ -102,13 +102,11 @@ bool CaptureService::takeFingerprint(FpHandle source, reader::Purpose purpose)
 
     if (outcome != result::ok) {
         record(outcome, "Unable to get fingerprint");
-    } else if (!image) {
-        record(result::generalError, "Invalid image");
-    } else {
-        record(result::ok, "OK");
-        lCurrentImage = std::move(image);
+        return false;
     }
-    return lLastResult == result::ok;
+    record(result::ok, "OK");
+    lCurrentImage = std::move(image);
+    return true;
 }
 
 FpResult CaptureService::GetFingerPrintCallback(FpHandle, std::int32_t state, std::int32_t wait, FpHandle image,

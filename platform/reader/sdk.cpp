@@ -19,10 +19,14 @@ system::SharedLibrary loadLibrary()
     return system::SharedLibrary(system::nativePath(*path));
 }
 
-/// What a failed call leaves in its out-argument is no handle.
+/// What a failed call leaves in its out-argument is no handle, and a call that claims success without one has failed.
 Made made(FpResult outcome, FpHandle handle, std::function<FpResult(FpHandle)> release)
 {
-    return {outcome, Resource(outcome == result::ok ? handle : 0, std::move(release))};
+    if (outcome != result::ok)
+        return {outcome, {}};
+    if (!handle)
+        return {result::generalError, {}};
+    return {outcome, Resource(handle, std::move(release))};
 }
 
 } // namespace
