@@ -72,6 +72,9 @@ void CtlSearch::resized()
 void CtlSearch::setSearchType(Mode mode)
 {
     iSearchType = mode;
+    // The rows of the mode that is left would stand under the new mode's headings, and a double click on one would
+    // hand the page a patient's identifier as a care provider's, or the reverse.
+    dropResults();
     if (mode == Mode::Choice) {
         form_.frameChoice.setVisible(true);
         setSearchType(Mode::Person);

@@ -60,6 +60,19 @@ TEST_F(PatientSearch, TheChoiceModeStartsOnPersonsAndItsOptionsEmptyTheGrid)
     EXPECT_FALSE(user::read("cmbSort").enabled);
 }
 
+TEST_F(PatientSearch, NoModeKeepsTheRowsOfAnother)
+{
+    for (const auto& [from, to] : {std::pair(Mode::Patient, Mode::CareProvider),
+                                   {Mode::CareProvider, Mode::Patient},
+                                   {Mode::Person, Mode::Unset},
+                                   {Mode::Patient, Mode::Patient}}) {
+        show(from, {{{"ID", 502}}});
+        control->setSearchType(to);
+        EXPECT_EQ(cells().size(), 1U);
+        EXPECT_FALSE(user::read("cmbSort").enabled);
+    }
+}
+
 TEST_F(PatientSearch, LoadingAListAgainReplacesIt)
 {
     control->setServerName("again");
