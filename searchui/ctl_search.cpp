@@ -143,6 +143,8 @@ void CtlSearch::ClearEntryScreen()
 void CtlSearch::dropResults()
 {
     form_.grdResults.setRows(1);
+    // As after a search that found nobody: a double click on the headings alone would confirm them as a record.
+    form_.grdResults.setEnabled(false);
     form_.enableSorting(false);
 }
 

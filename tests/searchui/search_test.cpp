@@ -69,6 +69,7 @@ TEST_F(PatientSearch, NoModeKeepsTheRowsOfAnother)
         show(from, {{{"ID", 502}}});
         control->setSearchType(to);
         EXPECT_EQ(cells().size(), 1U);
+        EXPECT_FALSE(user::read("grdResults").enabled);
         EXPECT_FALSE(user::read("cmbSort").enabled);
     }
 }
@@ -446,6 +447,13 @@ TEST_F(PatientSearch, ClearingLeavesOnlyTheModeAndTheHeadings)
         EXPECT_EQ(user::read(name).text, "") << name;
     EXPECT_THAT(column("grdResults", 0), ElementsAre("PersonID"));
     EXPECT_EQ(control->call("GetPersonCount"), Variant(0));
+
+    listenTo({"DblClkProvider"});
+    try {
+        user::doubleClick("grdResults", forms::Cell{0, 1});
+    } catch (const Error&) { // The user cannot reach a grid that is off.
+    }
+    EXPECT_THAT(takeEvents(), IsEmpty()) << "The headings were confirmed as a person";
 }
 
 TEST(PatientSearchPage, FindsChoosesAndAddsOnTheServer)
