@@ -32,6 +32,10 @@ CtlSearch::CtlSearch() : SearchControl(designSize), form_(withBackground(*this))
         if (announceCurrentRow())
             SelectedUser();
     });
+    users_.grdTitle.Click.connect([this] {
+        if (!users_.sortByClickedHeading())
+            withdrawCareProvider();
+    });
 }
 
 void CtlSearch::initProperties()
@@ -97,6 +101,16 @@ void CtlSearch::showUsers(data::Recordset& users)
     users_.show(users, genders_);
     if (users_.selectFirstSelectable())
         EnableSelect();
+    else
+        withdrawCareProvider();
+}
+
+void CtlSearch::withdrawCareProvider()
+{
+    // With nobody preselected, the current row can hold a care provider while the page still offers the user that it
+    // held before.
+    if (users_.greyIfCareProvider())
+        DisableSelect();
 }
 
 bool CtlSearch::announceCurrentRow()

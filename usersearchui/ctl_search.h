@@ -41,6 +41,8 @@ private:
     void showUsers(data::Recordset& users);
     /// Whether the current row is a user who can be selected.
     bool announceCurrentRow();
+    /// Tells the page that the current row may not be chosen, if it holds a care provider.
+    void withdrawCareProvider();
 
     EntryForm form_;
     UserGrid users_{*this};

@@ -100,7 +100,6 @@ UserGrid::UserGrid(forms::Container& surface)
     SetGridHeadings();
     // The headings would not follow if a key scrolled the cells sideways.
     grdUser.Scroll.connect([this] { grdUser.setLeftCol(0); });
-    grdTitle.Click.connect([this] { grdTitle_Click(); });
 }
 
 void UserGrid::FormatGridColumns()
@@ -173,7 +172,15 @@ bool UserGrid::selectCurrent()
     return selectable;
 }
 
-void UserGrid::grdTitle_Click()
+bool UserGrid::greyIfCareProvider()
+{
+    if (isSelectable(grdUser, grdUser.Row()))
+        return false;
+    colourSelection(grdUser, greyed);
+    return true;
+}
+
+bool UserGrid::sortByClickedHeading()
 {
     const int col = grdTitle.Col() + 1;
     grdUser.setCol(col);
@@ -185,7 +192,7 @@ void UserGrid::grdTitle_Click()
     } else {
         grdUser.Sort(col == UserId ? grid::SortOrder::NumericAscending : grid::SortOrder::TextAscending);
     }
-    selectFirstSelectable();
+    return selectFirstSelectable();
 }
 
 } // namespace qpx::usersearchui

@@ -19,6 +19,10 @@ public:
     bool selectFirstSelectable();
     /// Extends the selection over the current row. False for a care provider, whose row does not look selected.
     bool selectCurrent();
+    /// Sorts by the heading last clicked and preselects as a search does. False if nobody was preselected.
+    bool sortByClickedHeading();
+    /// Whether the current row holds a care provider. Such a row is made to look unselected.
+    bool greyIfCareProvider();
 
     grid::FlexGrid& grdUser;
     /// The headings are a grid of their own, so row 0 of grdUser is a user.
@@ -27,7 +31,6 @@ public:
 private:
     void FormatGridColumns();
     void SetGridHeadings();
-    void grdTitle_Click();
 };
 
 } // namespace qpx::usersearchui

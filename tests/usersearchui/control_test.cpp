@@ -94,8 +94,8 @@ TEST_F(UserSearch, FillsTheGridByUsernameAndLeavesNothingOfAnEarlierUser)
     find({staff(0, "zed", 2)});
     EXPECT_EQ(control->call("GetSelectedUser"), Variant(Values{"0", "zed", "", "", "", "Unknown", "", "", "2"}));
     EXPECT_NE(grid().formatAt({0, 4}).foreColor, grey);
-    // In both searches the only selectable user was the last.
-    EXPECT_THAT(takeEvents(), ElementsAre("AfterSearchUser", "AfterSearchUser"));
+    // In both searches the only selectable user was the last, and nobody was preselected.
+    EXPECT_THAT(takeEvents(), ElementsAre("DisableSelect", "AfterSearchUser", "AfterSearchUser"));
 }
 
 TEST_F(UserSearch, OnlyUsersWhoAreNoCareProvidersCanBeSelected)
@@ -135,6 +135,19 @@ TEST_F(UserSearch, AHeadingSortsEveryRowTheFirstIncluded)
         EXPECT_EQ(selectedUsername(), Variant(selected));
     }
     EXPECT_THAT(takeEvents(), IsEmpty());
+}
+
+TEST_F(UserSearch, ACareProviderWhoComesUnderTheSelectionIsNoChoice)
+{
+    find({staff(0, "a", 3), staff(1, "b", 2), staff(1, "c", 1)});
+    takeEvents();
+    user::click("grdTitle", Cell{0, 7});
+    EXPECT_EQ(column("grdUser", 1), Texts({"c", "b", "a"}));
+    EXPECT_THAT(takeEvents(), ElementsAre("DisableSelect"));
+    EXPECT_EQ(grid().style().BackColorSel, forms::Color::White);
+
+    find({staff(1, "c", 1)});
+    EXPECT_THAT(takeEvents(), ElementsAre("DisableSelect", "AfterSearchUser"));
 }
 
 TEST_F(UserSearch, TheCellsStayUnderTheirHeadings)
