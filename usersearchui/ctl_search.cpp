@@ -108,8 +108,8 @@ void CtlSearch::showUsers(data::Recordset& users)
 void CtlSearch::withdrawCareProvider()
 {
     // With nobody preselected, the current row can hold a care provider while the page still offers the user that it
-    // held before.
-    if (users_.greyIfCareProvider())
+    // held before. Rows that no search has just found are not announced, as with the mouse.
+    if (lUserCount > 0 && users_.greyIfCareProvider())
         DisableSelect();
 }
 

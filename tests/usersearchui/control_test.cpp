@@ -139,6 +139,8 @@ TEST_F(UserSearch, AHeadingSortsEveryRowTheFirstIncluded)
 
 TEST_F(UserSearch, ACareProviderWhoComesUnderTheSelectionIsNoChoice)
 {
+    user::click("grdTitle", Cell{0, 7});
+    EXPECT_THAT(takeEvents(), IsEmpty());
     find({staff(0, "a", 3), staff(1, "b", 2), staff(1, "c", 1)});
     takeEvents();
     user::click("grdTitle", Cell{0, 7});
