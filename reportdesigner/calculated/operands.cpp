@@ -1,5 +1,6 @@
 #include "reportdesigner/calculated/operands.h"
 
+#include "platform/automation/text.h"
 #include "reportdesigner/calculated/percentage.h"
 #include "reportdesigner/calculated/wizards.h"
 
@@ -40,7 +41,8 @@ std::vector<Placed> operandFields(const Workspace& workspace)
     auto controls = allControls(workspace.report());
     std::erase_if(controls, [&](const Placed& placed) {
         const auto* field = placed.control->as<Field>();
-        return !field || !isOperand(*field, required(workspace.rsData));
+        // An item gives its control's name back after its last "(", so a name that holds one is not offered.
+        return !field || !isOperand(*field, required(workspace.rsData)) || text::contains(field->Name, "(");
     });
     return controls;
 }

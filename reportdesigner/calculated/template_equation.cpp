@@ -48,7 +48,8 @@ Offer offer(const Workspace& workspace, const std::string& sSection)
 {
     std::vector<std::string> items;
     for (const Placed& operand : operandFields(workspace)) {
-        if (operand.section->Name == sSection)
+        // The formula holds the operands' names in brackets, which cannot hold brackets themselves.
+        if (operand.section->Name == sSection && operand.control->Name.find_first_of("[]") == std::string::npos)
             items.push_back(operandItem(operand));
     }
     return {items, items};

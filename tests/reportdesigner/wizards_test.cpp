@@ -175,6 +175,7 @@ TEST_F(Wizards, Percentage)
     addField("Detail", "A", "Amount");
     addField("Detail", "Counted", "Patient").SummaryFunc = SummaryFunction::DistinctCount;
     addField("Detail", "Hidden", "Qty").Visible = false;
+    addField("Detail", "Net (2)", "Amount");
     for (const char* column : {"Patient", "Weight", "=[Amount]", "No such column"})
         addField("Detail", "Other", column);
     Field& total = addField("ReportFooter", "T", "Amount");
@@ -238,6 +239,8 @@ TEST_F(Wizards, TemplateEquation)
     addField("Detail", "A", "Amount").Tag = "abc";
     addField("Detail", "B", "Rate [%]");
     addField("ReportFooter", "Elsewhere", "Amount");
+    for (const char* unreadable : {"Net (2)", "Net [2]", "Net]"})
+        addField("Detail", unreadable, "Amount");
     add("Template Equation Field", "Detail", [] {
         EXPECT_THAT(itemsOf("cboCalculationField1"), ElementsAre("Detail - Amount (A)", "Detail - Rate [%] (B)"));
         user::choose("cboOperator", "*    Multiply By");
