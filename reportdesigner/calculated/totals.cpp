@@ -71,6 +71,15 @@ Field& addTotal(Workspace& workspace, const Calculation& total, const char* pref
     return field;
 }
 
+/// A subtotal sums the group whose footer it stands in, so one moved to another group's footer sums that group.
+void followFooter(Workspace& workspace, const Placed& field)
+{
+    auto* subtotal = field.control->as<Field>();
+    const Section* before = subtotal ? findSection(workspace.report(), subtotal->SummaryGroup) : nullptr;
+    if (field.section->Type == SectionType::GroupFooter && before && before->Type == SectionType::GroupFooter)
+        subtotal->SummaryGroup = field.section->Name;
+}
+
 template <auto Add>
 void add(Workspace& workspace, const std::string& sSection, const Equation& chosen, std::int16_t left, std::int16_t top)
 {
@@ -93,6 +102,7 @@ constinit const Calculation subtotal{
     .fitsIn = [](const Section& section) { return section.Type == SectionType::GroupFooter; },
     .misplaced = "This field can only be added to a Group Footer section.",
     .requested = &Drops::bAddSubtotal,
+    .moved = followFooter,
     .editPrompt = "Would you like to edit the subtotal field?",
     .editTitle = "Edit Subtotal Field",
     .home = SectionType::GroupFooter,

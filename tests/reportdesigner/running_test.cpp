@@ -74,6 +74,17 @@ TEST_F(Running, AnEquationThatHasLostAnOperandIsNotExported)
     EXPECT_THAT(refusal(), HasSubstr("uses A,"));
 }
 
+TEST_F(Running, ASubtotalMovedToAnotherGroupsFooterSumsThatGroup)
+{
+    call("addGroup", "Qty", "Qty", 1);
+    call("addGroup", "Amount", "Amount", 2);
+    call("AddSubtotalField", "qpxFooter2", "Amount", 0, 0);
+    user::drag("qpxFooter2.Bottom", 0, 600);
+    user::drag("qpxFooter1.Bottom", 0, 600);
+    user::drag("fldSubtotalField" + stamp, 0, 700);
+    EXPECT_THAT(printed({{5, 1}, {6, 1}, {7, 2}}), testing::IsSupersetOf({"11.00", "7.00"}));
+}
+
 std::vector<test::PdfPage> pagesOf(const std::string& kind)
 {
     return test::readPdf(test::profilePath("out/reportdesigner-" + kind + ".pdf"));
