@@ -63,11 +63,12 @@ void add(Workspace& workspace, const std::string& sSection, const Equation& chos
     link(section, stamp, chosen);
 }
 
-void update(Workspace&, Section& section, const std::string& sFieldName, const Equation& chosen)
+/// The marks are cut from every section, since an equation moved since its last edit left its operands behind.
+void update(Workspace& workspace, Section& section, const std::string& sFieldName, const Equation& chosen)
 {
     const std::string stamp = stampOfEquation(sFieldName);
-    for (const auto& control : section.Controls)
-        cutMarks(*control, stamp);
+    for (const Placed& placed : allControls(workspace.report()))
+        cutMarks(*placed.control, stamp);
     link(section, stamp, chosen);
 }
 

@@ -261,6 +261,23 @@ TEST_F(Wizards, TemplateEquation)
     EXPECT_EQ(control("B").Tag, "|fldFirstField" + firstStamp + "|fldSecondField" + firstStamp);
 }
 
+TEST_F(Wizards, ATemplateEquationMovedAndEditedReleasesTheOperandsItLeft)
+{
+    addField("Detail", "A", "Amount");
+    addField("qpxFooter1", "S", "Amount");
+    add("Template Equation Field", "Detail", [] { user::click("cmdOKCalculation"); });
+    const std::string equation = "fldTemplateEquationField" + firstStamp;
+    findControl(report(), equation)->moveTo(section("qpxFooter1"));
+    user::drag("qpxFooter1.Bottom", 0, 600);
+    edit(equation, [] {
+        for (const char* list : {"cboCalculationField1", "cboCalculationField2"})
+            user::choose(list, "qpxFooter1 - Amount (S)");
+        user::click("cmdOKCalculation");
+    });
+    EXPECT_EQ(control("A").Tag, "");
+    EXPECT_EQ(control("S").Tag, "|fldFirstField" + firstStamp + "|fldSecondField" + firstStamp);
+}
+
 TEST_F(Wizards, Totals)
 {
     const struct {
