@@ -52,9 +52,11 @@ std::string operandItem(const Placed& operand)
     return operand.section->Name + " - " + operand.control->DataField + " (" + operand.control->Name + ")";
 }
 
+/// A section that the user has renamed may hold blanks in its name, but the name ends where the item's " - " begins.
 std::string sectionNameOf(std::string_view item)
 {
-    return std::string(item.substr(0, item.find(' ')));
+    const auto dash = item.find(" - ");
+    return std::string(item.substr(0, dash != item.npos ? dash : item.find(' ')));
 }
 
 std::string controlNameOf(std::string_view item)

@@ -209,6 +209,19 @@ TEST_F(Wizards, Percentage)
     EXPECT_EQ(denominator.SummaryFunc, SummaryFunction::DistinctCount);
 }
 
+TEST_F(Wizards, APercentageReadsASectionNameThatHoldsBlanks)
+{
+    section("qpxFooter1").Name = "Patient Footer";
+    addField("Patient Footer", "S", "Amount");
+    addField("ReportFooter", "T", "Amount");
+    add("Percentage Field", "Patient Footer", [] {
+        user::choose("cboPercentField2", "ReportFooter - Amount (T)");
+        user::click("cmdOKPercent");
+    });
+    EXPECT_EQ(control("fldPercent" + firstStamp).Tag, "Patient Footer - Amount (S);ReportFooter - Amount (T)");
+    EXPECT_EQ(control("fldFirstField" + firstStamp).DataField, "Amount");
+}
+
 TEST_F(Wizards, DatasetEquation)
 {
     add("Dataset Equation Field", "Detail", [] {
