@@ -10,6 +10,40 @@
     const nativePrototype = {};
     const isNative = value => nativePrototype.isPrototypeOf(value);
 
+    // The engine loses an error that is thrown while it looks up a member to call: it throws a TypeError of its own
+    // instead, which holds no more of that error than its text, "Property 'Nope' of object <text> is not a function".
+    // So a read that fails notes the message that such a TypeError would carry, and a TypeError with that message has
+    // the number, source and description of the read's error. `rs.Nope(1)` then fails with 438, as `rs.Nope` does.
+    const failedReads = new Map();
+    const failedReadsKept = 64;
+
+    function noteFailures(name, read) {
+        try {
+            return read();
+        } catch (thrown) {
+            const message = `Property '${name}' of object ${String(thrown)} is not a function`;
+            failedReads.delete(message);
+            failedReads.set(message, { number: thrown.number, source: thrown.source, description: thrown.description });
+            if (failedReads.size > failedReadsKept)
+                failedReads.delete(failedReads.keys().next().value);
+            throw thrown;
+        }
+    }
+
+    for (const field of ["number", "source", "description"]) {
+        Object.defineProperty(TypeError.prototype, field, {
+            configurable: true,
+            get() {
+                const failure = failedReads.get(Object(this).message);
+                return failure && failure[field];
+            },
+            // The page's own TypeErrors take these as any object does.
+            set(value) {
+                Object.defineProperty(this, field, { value, writable: true, enumerable: true, configurable: true });
+            },
+        });
+    }
+
     // Dresses a native handle up as the object that it holds.
     function wrap(handle) {
         const indexable = handle.needsCall(defaultMember);
@@ -36,8 +70,10 @@
                 if (name in ownMembers)
                     return ownMembers[name];
                 if (indexable && /^\d+$/.test(name))
-                    return handle.read(defaultMember, [Number(name)]);
-                return handle.needsCall(name) ? (...args) => handle.read(name, args) : handle.read(name, []);
+                    return noteFailures(name, () => handle.read(defaultMember, [Number(name)]));
+                if (handle.needsCall(name))
+                    return (...args) => handle.read(name, args);
+                return noteFailures(name, () => handle.read(name, []));
             },
             set(_, name, value) {
                 handle.write(name, value);

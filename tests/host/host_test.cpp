@@ -56,6 +56,8 @@ TEST(Host, PrintsAnUncaughtErrorWithItsPlace)
         {"const grid = embed('QPXFlexGrid.UserControl2');\ngrid.AddItem('a');\n"
          "grid.attachEvent('Compare', (row1, row2, cmp) => {\ncmp.value = 'after';\n});\ngrid.Sort = 9;",
          "page.js:4: error 13: Type mismatch"},
+        {"const rs = new ActiveXObject('ADODB.Recordset');\n\nrs.Nope(1);",
+         "page.js:3: error 438: Object doesn't support this property or method"},
         {"\n\n\nthrow 'plain';", "page.js:4: error -2147467259: plain"},
         {"\nvar = ;", "page.js:2: error -2147467259: "},
         {"include('other.js');", "other.js:2: error -2147467259: from the other file"},

@@ -40,6 +40,22 @@ expectError(94, () => { exec.Path = null; });
 const error = expectError(438, () => list.Missing);
 expectEqual(error.description, "Object doesn't support this property or method");
 expectTrue(error instanceof Error && error.source !== "", "an Error with a source");
+// Calling a member fails as reading it does, whether the object lacks it or has been let go of.
+const recordset = new ActiveXObject("ADODB.Recordset");
+const released = new ActiveXObject("VBA.Collection");
+release(released);
+for (const [number, read, called] of [
+    [438, () => recordset.Nope, () => recordset.Nope(1)],
+    [438, () => list.Missing, () => list.Missing()],
+    [438, () => recordset.Fields.Nope, () => recordset.Fields["Nope"]("SSN")],
+    [91, () => released.Count, () => released.Add(1)],
+]) {
+    const fromRead = expectError(number, read);
+    const fromCall = expectError(number, called);
+    expectEqual([fromCall.source, fromCall.description], [fromRead.source, fromRead.description], String(called));
+    expectTrue(fromCall instanceof Error, "an Error from the call");
+}
+expectEqual([new TypeError("own").number, Object.assign(new TypeError("own"), { number: 5 }).number], [undefined, 5]);
 expectError(449, () => list.Add(undefined));
 expectError(450, () => { list.Count = 1; });
 expectError(429, () => new ActiveXObject("No.Such"));

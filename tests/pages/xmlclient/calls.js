@@ -49,4 +49,7 @@ expectEqual([error.source, error.description], [diagnostics, "Server Error: The 
 document.cookie = "session=expired";
 const refused = exec.QPXEXEC(diagnostics, "Swap", first, second);
 expectEqual([refused.EOF, refused.BOF, refused.RecordCount, second.value], [true, true, 0, 7]);
+const lacking = expectError(438, () => refused.Fields);
+const lackingCalled = expectError(438, () => refused.Fields("SSN"));
+expectEqual([lackingCalled.source, lackingCalled.description], [lacking.source, lacking.description]);
 expectEqual(window.navigatedTo, "/TarskPractice/security/login.asp");
