@@ -38,15 +38,14 @@ void assignEquation(Control& field, const Equation& equation)
     field.DataField = field.Tag = "= " + equation.text();
 }
 
-/// The script of a division looks for the field there and nowhere else.
-void keepInDetail(Workspace& workspace, const Placed& field)
+/// The exported script of a division looks for the field in Detail and nowhere else, so a division goes back there.
+/// The kit computes the other operations from the DataField in any section, and they move as any field does.
+void keepDivisionInDetail(Workspace& workspace, const Placed& field)
 {
-    if (datasetEquation.fitsIn(*field.section))
+    if (datasetEquation.fitsIn(*field.section) || Equation::parse(field.control->Tag).operation != "/")
         return;
-    Section& detail = workspace.detail();
-    field.moveTo(detail);
+    field.moveTo(workspace.detail());
     field.control->Top = 0;
-    tellUser(datasetEquation.misplaced);
 }
 
 void add(Workspace& workspace, const std::string& sSection, const Equation& chosen, std::int16_t left, std::int16_t top)
@@ -68,7 +67,7 @@ constinit const Calculation datasetEquation{
     .fitsIn = [](const Section& section) { return section.Name == names::detail; },
     .misplaced = "This field can only be added to the Detail section.",
     .requested = &Drops::bAddCalc,
-    .moved = keepInDetail,
+    .moved = keepDivisionInDetail,
     .editPrompt = "Would you like to edit the equation field?",
     .editTitle = "Edit Equation Field",
     .design = [] { return wizard.design(); },

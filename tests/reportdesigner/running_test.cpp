@@ -49,14 +49,16 @@ TEST_F(Running, DivisionsSurviveZeroAndMissingValuesInAnyRow)
                 ElementsAre("5|0|0.00|0.00|0.00|0.00%", "6|4|1.50|24.00|1.50|150.00%", "7|||||"));
 }
 
-TEST_F(Running, APercentageTakesItsCopiesAlongAndADatasetEquationStaysInDetail)
+TEST_F(Running, APercentageTakesItsCopiesAlongAndOnlyADivisionStaysInDetail)
 {
     call("AddPercentField", "Detail (A)", "Detail (Q)", 3600, 0);
     call("AddCalcField", "Detail", "Amount", "Qty", 5400, 0, "/");
+    call("AddCalcField", "Detail", "Amount", "Qty", 7200, 0, "+");
     user::drag("fldPercent" + stamp, 0, -900);
     user::drag("fldCalcField20240102030406", 0, -900);
-    EXPECT_THAT(stage.takeMessages(), ElementsAre("This field can only be added to the Detail section."));
-    EXPECT_THAT(printed({{6, 4}}), ElementsAre("150.00%", "6|4|1.50"));
+    user::drag("fldCalcField20240102030407", 0, -900);
+    EXPECT_THAT(stage.takeMessages(), IsEmpty());
+    EXPECT_THAT(printed({{6, 4}}), ElementsAre("150.00%|10.00", "6|4|1.50"));
 }
 
 TEST_F(Running, AnEquationThatHasLostAnOperandIsNotExported)

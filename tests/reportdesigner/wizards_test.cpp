@@ -19,9 +19,10 @@ protected:
     void tick() { user::wait(system::Milliseconds(1000)); }
 
     /// Drops the entry and works the wizard that follows.
-    void add(const std::string& entry, const std::string& sectionName, const std::function<void()>& work)
+    void add(const std::string& entry, const std::string& sectionName, const std::function<void()>& work,
+             forms::Point place = {4500, 0})
     {
-        user::drop(entry, sectionName, {4500, 0});
+        user::drop(entry, sectionName, place);
         expectWizard(work, [&] { tick(); });
     }
 
@@ -245,6 +246,35 @@ TEST_F(Wizards, DatasetEquation)
     });
     EXPECT_EQ(field.DataField, "= [A/R Balance] / [Qty]");
     EXPECT_EQ(field.Tag, field.DataField);
+}
+
+TEST_F(Wizards, OnlyADivisionGoesBackIntoDetailWhenMovedOut)
+{
+    const struct {
+        const char *operatorItem, *endsIn;
+    } cases[] = {
+        {"+    Plus", "qpxHeader1"},
+        {"-     Minus", "qpxHeader1"},
+        {"*    Multiply By", "qpxHeader1"},
+        {"/     Divide By", "Detail"},
+    };
+    Twips left = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operatorItem);
+        left += 1800;
+        add("Dataset Equation Field", "Detail",
+            [&] {
+                user::choose("cboOperator", c.operatorItem);
+                user::click("cmdOKCalculation");
+            },
+            {left, 0});
+        const std::string field = controlNames("Detail").back();
+        // Taking hold of the field selects it, and the only message is the offer to edit it.
+        stage.answers = {"No"};
+        user::drag(field, 0, -450);
+        EXPECT_EQ(findControl(report(), field)->section->Name, c.endsIn);
+        EXPECT_THAT(stage.takeMessages(), ElementsAre("Would you like to edit the equation field?"));
+    }
 }
 
 TEST_F(Wizards, TemplateEquation)
