@@ -31,6 +31,12 @@ void serveWaitingEvents()
     system::clock().wait(system::Milliseconds::zero());
 }
 
+/// The mode that a let leaves the control in: the choice settles on persons.
+Mode settled(Mode mode)
+{
+    return mode == Mode::Choice ? Mode::Person : mode;
+}
+
 } // namespace
 
 CtlSearch::CtlSearch() : SearchControl(SearchForm::designSize), form_(withFormFont(*this))
@@ -71,10 +77,13 @@ void CtlSearch::resized()
 
 void CtlSearch::setSearchType(Mode mode)
 {
-    iSearchType = mode;
     // The rows of the mode that is left would stand under the new mode's headings, and a double click on one would
-    // hand the page a patient's identifier as a care provider's, or the reverse.
-    dropResults();
+    // hand the page a patient's identifier as a care provider's, or the reverse. A page that sets the mode the control
+    // is already in, or offers the choice again while it is on persons, keeps what the user found.
+    const bool leaves = settled(mode) != settled(iSearchType);
+    iSearchType = mode;
+    if (leaves)
+        dropResults();
     if (mode == Mode::Choice) {
         form_.frameChoice.setVisible(true);
         setSearchType(Mode::Person);

@@ -65,13 +65,40 @@ TEST_F(PatientSearch, NoModeKeepsTheRowsOfAnother)
     for (const auto& [from, to] : {std::pair(Mode::Patient, Mode::CareProvider),
                                    {Mode::CareProvider, Mode::Patient},
                                    {Mode::Person, Mode::Unset},
-                                   {Mode::Patient, Mode::Patient}}) {
+                                   {Mode::Patient, Mode::Choice},
+                                   {Mode::Unset, Mode{7}}}) {
+        SCOPED_TRACE(std::to_string(int(from)) + " to " + std::to_string(int(to)));
         show(from, {{{"ID", 502}}});
         control->setSearchType(to);
         EXPECT_EQ(cells().size(), 1U);
         EXPECT_FALSE(user::read("grdResults").enabled);
         EXPECT_FALSE(user::read("cmbSort").enabled);
     }
+}
+
+TEST_F(PatientSearch, SettingTheModeItIsInKeepsTheRowsButNotTheirCounts)
+{
+    // Offering the choice again leaves the control on persons, where it was.
+    for (const auto& [shown, set] : {std::pair(Mode::Patient, 1),
+                                     {Mode::Person, 2},
+                                     {Mode::CareProvider, 3},
+                                     {Mode::Person, 4},
+                                     {Mode::Unset, 0},
+                                     {Mode{7}, 7}}) {
+        SCOPED_TRACE("mode " + std::to_string(set));
+        show(shown, {{{"ID", 1}}, {{"ID", 2}}});
+        control->put("SearchType", set);
+        EXPECT_EQ(cells().size(), 3U);
+        for (const char* count : {"GetPatientCount", "GetPersonCount", "GetProviderCount"})
+            EXPECT_EQ(control->call(count), Variant(0)) << count;
+        EXPECT_EQ(user::read("CountLabel").text, "0 found ");
+        user::doubleClick("grdResults", forms::Cell{2, 1});
+        EXPECT_EQ(control->GetSelected().array().at(0), Variant("2"));
+    }
+
+    show(Mode::Patient, {});
+    control->put("SearchType", 1);
+    EXPECT_FALSE(user::read("grdResults").enabled) << "the headings alone";
 }
 
 TEST_F(PatientSearch, LoadingAListAgainReplacesIt)

@@ -22,5 +22,12 @@ expectEqual(search.SearchPatient().Fields("FirstName").Value, "Tobias");
 const found = call(search, "GoSearch");
 expectEqual([found.type, found.value, search.GetSelectedPatient().length], ["Long", 1, 7]);
 
+// Setting the mode that it is in keeps what was found, though Enter no longer confirms it. Another mode starts afresh.
+const grid = () => user.read("grdResults");
+search.SearchType = 1;
+expectEqual([grid().cells.length, grid().enabled, search.GetPatientCount()], [2, true, 0], "the patients kept");
+search.SearchType = 2;
+expectEqual([grid().cells.length, grid().enabled], [1, false], "the persons' grid");
+
 search.VisibleGrid = false;
 expectEqual([search.Height, user.read("grdResults").visible], [1400, false]);
