@@ -5,6 +5,8 @@
 #include "platform/forms/dialogs.h"
 #include "usersearchui/new_user.h"
 
+#include <algorithm>
+
 namespace qpx::usersearchui {
 
 namespace {
@@ -45,17 +47,10 @@ void CtlSearch::initProperties()
 
 void CtlSearch::resized()
 {
-    if (const forms::Twips room = height() - form_.txtDOB.top() - form_.txtLName.height() - gridSurroundings; room > 0)
-        users_.grdUser.setHeight(room);
-}
-
-void CtlSearch::changeHeight(forms::Twips height)
-{
-    const forms::Twips before = this->height();
-    setHeight(height);
-    // Resizing has already fitted the grid, so it changes by twice the difference, as pages have always seen it do.
-    if (const forms::Twips moved = users_.grdUser.height() + (height - before); moved > 0)
-        users_.grdUser.setHeight(moved);
+    // The grid ends just above the control's bottom, and has no height when the control ends above it: rows that lay
+    // beyond the edge could never be scrolled into view.
+    const forms::Twips room = height() - form_.txtDOB.top() - form_.txtLName.height() - gridSurroundings;
+    users_.grdUser.setHeight(std::max(room, 0));
 }
 
 void CtlSearch::setServerName(std::string name)

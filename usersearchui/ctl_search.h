@@ -17,7 +17,6 @@ public:
 
     void setServerName(std::string name);
     void LoadGenderList() { genders_.load(XMLExecuteObject); }
-    void changeHeight(forms::Twips height);
 
     /// Searches by the entry fields as they stand, and leaves the grid alone.
     data::RecordsetPtr SearchUser();

@@ -46,7 +46,7 @@ const TypeInfo& CtlSearch::type() const
              [](Self& self, bool visible) { self.showGrid(self.users_.grdUser, visible, self.form_.txtUserID); },
              {byRef("")})
         .get("VisibleGrid", 0x68030003, &Self::VisibleGrid)
-        .let("Height", 0x68030002, &Self::changeHeight, {byRef("")})
+        .let("Height", 0x68030002, &Self::setHeight, {byRef("")})
         .get("Height", 0x68030002, &Self::height)
         .get("HeightToDisplayAll", 0x68030001, [](Self& self) { return common::bottomOfRows(self.users_.grdUser); })
         .get("BorderStyle", 0x68030000, &Self::borderStyle)

@@ -207,12 +207,39 @@ TEST_F(UserSearch, FollowsItsSizeRules)
     EXPECT_EQ(grid().bounds().bottom(), control->height() - 40);
     EXPECT_EQ(control->call("HeightToDisplayAll"), Variant(1680 + 2 * grid().RowHeight(0)));
     control->put("Height", 4615);
-    EXPECT_EQ(grid().height(), 2995);
+    EXPECT_EQ(grid().height(), 2895);
     control->put("Height", 2200);
     EXPECT_EQ(grid().height(), 480);
     EXPECT_FALSE(control->VisibleGrid());
     control->put("VisibleGrid", false);
     EXPECT_EQ(control->call("Height"), Variant(650));
+}
+
+TEST_F(UserSearch, KeepsItsGridInsideAtEveryHeight)
+{
+    std::vector<Values> many;
+    for (int id = 10; id < 50; ++id)
+        many.push_back(staff(0, ("user" + std::to_string(id)).c_str(), id));
+    find(many);
+
+    // Below its top the grid has no room at all, and keeps none.
+    const struct {
+        forms::Twips height;
+        forms::Twips grid;
+    } cases[] = {{6000, 4280}, {4515, 2795}, {9000, 7280}, {1750, 30}, {1700, 0}, {600, 0}, {2200, 480}, {6000, 4280}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height);
+        control->put("Height", c.height);
+        EXPECT_EQ(grid().height(), c.grid);
+        EXPECT_LE(grid().bounds().bottom(), std::max(c.height, grid().top()));
+    }
+    EXPECT_ERROR(ErrorCode::InvalidPropertyValue, control->put("Height", -1));
+    EXPECT_EQ(control->height(), 6000);
+
+    user::click("grdUser", Cell{0, 1});
+    user::press("Ctrl+End");
+    EXPECT_TRUE(grid().RowIsVisible(39));
+    EXPECT_EQ(selectedUsername(), Variant("user49"));
 }
 
 class AddingAUser : public UserSearch {
