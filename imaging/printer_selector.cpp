@@ -1,6 +1,7 @@
 #include "imaging/printer_selector.h"
 
 #include "common/session_printers.h"
+#include "imaging/current_printer.h"
 #include "imaging/library.h"
 #include "platform/automation/text.h"
 #include "platform/forms/label.h"
@@ -98,7 +99,7 @@ void PrinterSelector::cmdPrint_Click()
     if (LBPrinters.listIndex() == forms::ListBox::noItem)
         return forms::showMessage("No printer selected", libraryName);
 
-    printing::Printer& printer = *printing::currentPrinter();
+    printing::Printer& printer = currentPrinter();
     printer.select(deviceNames_[LBPrinters.listIndex()]);
     const bool portrait = isDocumentWriter(printer) || optPortrait.value();
     printer.setOrientation(portrait ? printing::Orientation::Portrait : printing::Orientation::Landscape);

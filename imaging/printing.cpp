@@ -1,3 +1,4 @@
+#include "imaging/current_printer.h"
 #include "imaging/imaging_control.h"
 #include "imaging/page_preparation.h"
 #include "imaging/printer_selector.h"
@@ -32,7 +33,7 @@ imagekit::Image pageImage(Object& images, std::int32_t index)
 Result printDocument(const Variant& imageList, const PrinterSelector& dialog, const Variant& preprocess)
 {
     const std::int16_t copies = dialog.GetCopies();
-    printing::Printer& printer = *printing::currentPrinter();
+    printing::Printer& printer = currentPrinter();
     printer.setCurrentX(72);
     printer.Print("");
 
@@ -78,7 +79,7 @@ void QPXImagingCTL::PrintPages(const Variant& imageList)
                                printErrorTitle);
     } catch (const Error& error) {
         // Also when nothing is shown: pages left in the document would go out with someone else's.
-        printing::Printer& printer = *printing::currentPrinter();
+        printing::Printer& printer = currentPrinter();
         printer.KillDoc();
         if (!isCancellation(error, printer))
             forms::showMessage("VB Error in QPXImagingCTL.PrintPages(): " + numberAndDescription(error),
@@ -100,7 +101,7 @@ void QPXImagingCTL::adoptFitToPageDefault(const PrinterSelector& dialog)
 void QPXImagingCTL::PrintSetup()
 {
     try {
-        printing::currentPrinter()->setUp();
+        currentPrinter().setUp();
     } catch (const Error& error) {
         forms::showMessage("VB Error: " + numberAndDescription(error), "Print Setup Error");
     }

@@ -1,9 +1,7 @@
+#include "labelmaker/current_printer.h"
 #include "labelmaker/label_maker.h"
-#include "platform/printing/printer.h"
 
 namespace qpx::labelmaker {
-
-using printing::currentPrinter;
 
 Variant LabelMaker::EndDoc()
 {

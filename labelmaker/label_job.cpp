@@ -1,10 +1,10 @@
+#include "labelmaker/current_printer.h"
 #include "labelmaker/label_maker.h"
 #include "labelmaker/report_labels.h"
 #include "labelmaker/server.h"
 #include "labelmaker/text_labels.h"
 #include "platform/automation/text.h"
 #include "platform/forms/dialogs.h"
-#include "platform/printing/printer.h"
 #include "platform/printing/printers.h"
 
 #include <algorithm>
@@ -51,7 +51,7 @@ bool SetLabelPrinter(const std::string& printerName)
     if (!deviceName)
         return false;
 
-    printing::Printer& printer = *printing::currentPrinter();
+    printing::Printer& printer = *currentPrinter();
     printer.select(*deviceName);
     printer.setOrientation(printing::Orientation::Portrait);
     printer.setScaleMode(printing::ScaleMode::Inches);
@@ -100,7 +100,7 @@ bool LabelMaker::PrintLabels(const data::RecordsetPtr& rows, const Variant& prin
             printReportLabels(*type->report, rows, count, name);
         rows->moveTo(row + count);
     }
-    printing::currentPrinter()->EndDoc();
+    currentPrinter()->EndDoc();
     return true;
 }
 

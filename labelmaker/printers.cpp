@@ -1,8 +1,8 @@
 #include "platform/printing/printers.h"
 #include "common/session_printers.h"
+#include "labelmaker/current_printer.h"
 #include "labelmaker/label_maker.h"
 #include "platform/forms/dialogs.h"
-#include "platform/printing/printer.h"
 
 namespace qpx::labelmaker {
 namespace {
@@ -33,13 +33,13 @@ Variant LabelMaker::GetDefaultPrinterName()
 {
     if (printing::printerNames().empty())
         return reportNoPrinters();
-    printing::currentPrinter()->followDefault();
-    return printing::currentPrinter()->DeviceName();
+    currentPrinter()->followDefault();
+    return currentPrinter()->DeviceName();
 }
 
 Variant LabelMaker::GetPrinterOrientation()
 {
-    return toVariant(printing::currentPrinter()->orientation());
+    return toVariant(currentPrinter()->orientation());
 }
 
 ObjectPtr LabelMaker::GetPrinterCollection()
@@ -50,7 +50,7 @@ ObjectPtr LabelMaker::GetPrinterCollection()
 Variant LabelMaker::SetPrinterObject(const Variant& printerName)
 {
     if (const auto deviceName = printing::firstPrinterLike(toStringOrEmpty(printerName)))
-        printing::currentPrinter()->select(*deviceName);
+        currentPrinter()->select(*deviceName);
     return {};
 }
 

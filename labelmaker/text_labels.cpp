@@ -1,5 +1,6 @@
 #include "labelmaker/text_labels.h"
 
+#include "labelmaker/current_printer.h"
 #include "platform/automation/text.h"
 
 namespace qpx::labelmaker {
@@ -108,7 +109,7 @@ const TextLayout chartText{"Courier 10 cpi", chartLines, printing::Overlong::Cut
 
 void PrintTextLabel(const TextLayout& layout, const data::Recordset& rows)
 {
-    printing::Printer& printer = *printing::currentPrinter();
+    printing::Printer& printer = *currentPrinter();
     printer.setFontName(layout.font);
     for (const std::string& line : layout.lines(rows))
         printer.printLine(line, layout.overlong);

@@ -348,10 +348,4 @@ void Printer::moveTo(Position position)
     y_ = position.y;
 }
 
-const std::shared_ptr<Printer>& currentPrinter()
-{
-    static const auto printer = std::make_shared<Printer>();
-    return printer;
-}
-
 } // namespace qpx::printing

@@ -39,11 +39,13 @@ struct DeviceSize {
     bool operator==(const DeviceSize&) const = default;
 };
 
-/// The current printer. The first text, drawing or new page opens a document, which keeps the paper, orientation and
+/// A current printer, of which each component keeps its own, so that a printer chosen for one component's output never
+/// steers another's. The first text, drawing or new page opens a document, which keeps the paper, orientation and
 /// copies that were set at that moment. Positions count, in the current scale, from the top left corner of the area
 /// that the printer can reach.
 class Printer : public Object {
 public:
+    /// Starts as the default printer, whichever that is when it is asked for, until a printer is selected.
     Printer();
     ~Printer() override;
 
@@ -57,7 +59,7 @@ public:
     void select(const std::string& deviceName);
     /// Selects the default printer unless it is the current one, and from then on whichever printer is the default.
     void followDefault();
-    /// Lets the user choose the printer and set it up for as long as the process lasts. False if the user cancels.
+    /// Lets the user choose the printer and set it up for as long as this object lasts. False if the user cancels.
     bool setUp();
 
     Orientation orientation() const { return settings_.orientation; }
@@ -137,8 +139,5 @@ private:
     double y_ = 0;
     std::unique_ptr<Printout> printout_;
 };
-
-/// There is one in the process, which every component shares. It starts as the default printer.
-const std::shared_ptr<Printer>& currentPrinter();
 
 } // namespace qpx::printing

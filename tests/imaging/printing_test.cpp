@@ -1,3 +1,4 @@
+#include "imaging/current_printer.h"
 #include "imaging/imaging_control.h"
 #include "imaging/page_preparation.h"
 #include "platform/automation/describe.h"
@@ -240,7 +241,7 @@ TEST_F(PrintPages, PrintSetupIsSilentOnCancelAndReportsOtherErrors)
     stage.answers = {"Label Writer", Null()};
     control->PrintSetup();
     control->PrintSetup();
-    EXPECT_EQ(printing::currentPrinter()->DeviceName(), "Label Writer");
+    EXPECT_EQ(currentPrinter().DeviceName(), "Label Writer");
     EXPECT_THAT(stage.takeMessages(), IsEmpty());
 
     test::installFilePrinters({});

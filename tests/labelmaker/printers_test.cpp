@@ -116,5 +116,19 @@ TEST(LabelPage, DrawsOnTheChosenPrinter)
     EXPECT_TRUE(inked(2, 7) && !inked(7, 2)) << "the picture";
 }
 
+TEST(LabelPage, KeepsItsPrinterWhateverTheImagingControlIsSetUpFor)
+{
+    test::installFilePrinters({"Front Desk", "Label Writer"});
+    test::writeProfileFile("drive_c/page.pbm", "P1 2 2 1 0 0 1\n");
+    ASSERT_TRUE(test::pagePasses("labelmaker/beside_imaging.js"));
+
+    const auto jobs = test::spooledJobs();
+    ASSERT_THAT(jobs, SizeIs(2));
+    EXPECT_EQ(jobs[0].printer, "Label Writer");
+    EXPECT_EQ(test::readPdf(jobs[0].pdf).at(0).height, 20160) << "the legal paper of the set-up";
+    EXPECT_EQ(jobs[1].printer, "Front Desk");
+    EXPECT_THAT(test::readPdf(jobs[1].pdf).at(0).lines(), ElementsAre("label"));
+}
+
 } // namespace
 } // namespace qpx::labelmaker
