@@ -44,10 +44,18 @@ public:
                                  {"copies", settings.copies},
                                  {"orientation", static_cast<int>(settings.orientation)}};
         try {
-            auto file = claimJobFile();
-            system::replaceFile(file, pdf);
-            // The ticket comes last: whoever sees it may take the job.
-            system::replaceFile(file.replace_extension(".json"), QJsonDocument(ticket).toJson().toStdString());
+            const auto file = claimJobFile();
+            try {
+                system::replaceFile(file, pdf);
+                // The ticket comes last: whoever sees it may take the job.
+                system::replaceFile(std::filesystem::path(file).replace_extension(".json"),
+                                    QJsonDocument(ticket).toJson().toStdString());
+            } catch (const Error&) {
+                // A job that failed leaves nothing behind, and its number goes to the next one.
+                std::error_code ignored;
+                std::filesystem::remove(file, ignored);
+                throw;
+            }
         } catch (const Error& error) {
             throw Error(ErrorCode::PrinterError,
                         "The job for \"" + name() + "\" could not be spooled: " + error.description());

@@ -5,9 +5,11 @@
 #include "platform/printing/printers.h"
 #include "platform/printing/qt/print_job.h"
 #include "tests/support/automation.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/pdf.h"
 #include "tests/support/process.h"
 #include "tests/support/profile.h"
+#include "tests/support/read_only.h"
 #include "tests/support/spool.h"
 
 #include <QPainter>
@@ -190,6 +192,33 @@ TEST_F(Printing, ADocumentThatCannotBeSpooledIsThePrinterErrorAndIsClosed)
     printer.Print("lost as well");
     EXPECT_ERROR(ErrorCode::PrinterError, printer.select("Back Office"));
     EXPECT_EQ(printer.DeviceName(), "Back Office");
+}
+
+TEST_F(Printing, AJobThatCannotBeSpooledLeavesNothingAndFreesItsNumber)
+{
+    const auto spooled = [] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(test::profilePath("spool")))
+            names.push_back(entry.path().filename());
+        std::ranges::sort(names);
+        return names;
+    };
+    printer.Print("first");
+    printer.EndDoc();
+
+    const auto printerError = static_cast<std::int32_t>(ErrorCode::PrinterError);
+    printer.Print("refused");
+    EXPECT_EQ(test::errorInAReadOnlyFolder(test::profilePath("spool"), [&] { printer.EndDoc(); }).number(),
+              printerError);
+    EXPECT_THAT(spooled(), ElementsAre("0001.json", "0001.pdf"));
+    printer.Print("lost");
+    EXPECT_EQ(test::errorOnAFullDisk(100, [&] { printer.EndDoc(); }).number(), printerError);
+    EXPECT_THAT(spooled(), ElementsAre("0001.json", "0001.pdf"));
+
+    printer.Print("second");
+    printer.EndDoc();
+    EXPECT_THAT(spooled(), ElementsAre("0001.json", "0001.pdf", "0002.json", "0002.pdf"));
+    EXPECT_THAT(test::readPdf(test::spooledJobs().at(1).pdf).at(0).lines(), ElementsAre("second"));
 }
 
 TEST_F(Printing, ThePrintDialogChangesTheSettingsOnlyWhenConfirmedWithSoundCopies)
