@@ -6,6 +6,7 @@
 #include "platform/automation/object.h"
 #include "platform/automation/text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -30,6 +31,16 @@ std::string plainNotation(const std::string& text)
     if (!plain)
         throw Error(ErrorCode::TypeMismatch);
     return std::move(*plain);
+}
+
+/// A double takes every whole number up to 2^53 exactly, so that one division rounds such an amount correctly. A
+/// larger one goes by its exact text, since rounding it to a double before the division would round twice.
+double doubleOf(Currency amount)
+{
+    constexpr std::int64_t exact = std::int64_t{1} << 53;
+    if (amount.tenThousandths >= -exact && amount.tenThousandths <= exact)
+        return static_cast<double>(amount.tenThousandths) / 10'000;
+    return Decimal(amount.tenThousandths, Currency::scale).toDouble();
 }
 
 /// Nothing for a number that is too large. One that is too small is 0.
@@ -190,7 +201,7 @@ double toDouble(const Variant& value)
     case Type::Long: return *value.getIf<std::int32_t>();
     case Type::Single: return *value.getIf<float>();
     case Type::Double: return *value.getIf<double>();
-    case Type::Currency: return static_cast<double>(value.getIf<Currency>()->tenThousandths) / 10'000;
+    case Type::Currency: return doubleOf(*value.getIf<Currency>());
     case Type::Decimal: return value.getIf<Decimal>()->toDouble();
     case Type::Date: return value.getIf<Date>()->serial;
     case Type::String: return parseDouble(*value.getIf<std::string>());
@@ -201,9 +212,42 @@ double toDouble(const Variant& value)
 
 Currency toCurrency(const Variant& value)
 {
-    if (const auto* same = value.getIf<Currency>())
-        return *same;
-    return {toDecimal(value).scaled(Currency::scale)};
+    switch (value.type()) {
+    case Type::Currency: return *value.getIf<Currency>();
+    case Type::Single:
+    case Type::Double:
+    case Type::Date: return currencySum({}, toDouble(value));
+    case Type::Object: return toCurrency(plainValue(value));
+    default: return {toDecimal(value).scaled(Currency::scale)};
+    }
+}
+
+Currency currencySum(Currency amount, double number)
+{
+    if (!std::isfinite(number))
+        throw Error(ErrorCode::Overflow);
+    // The number is mantissa / 2^shift exactly. Its 15 digits of text, or a product with 10000 in a double, would
+    // each round before the sum does, and move an amount that a double holds exactly to four decimals.
+    int exponent = 0;
+    const auto mantissa = static_cast<std::int64_t>(std::ldexp(std::frexp(number, &exponent), 53));
+    const int shift = 53 - exponent;
+    // From 2^52 on, no sum stays within the range.
+    if (shift <= 0)
+        throw Error(ErrorCode::Overflow);
+
+    using Wide = __int128;
+    const Wide scaled = Wide{mantissa} * 10'000;
+    // Beyond 100 the number is less than half a ten-thousandth either way, and a smaller one would round alike.
+    const int kept = std::min(shift, 100);
+    const Wide whole = scaled >> kept;
+    const Wide rest = scaled - (whole << kept);
+    const Wide half = Wide{1} << (kept - 1);
+    Wide sum = amount.tenThousandths + whole;
+    if (rest > half || (rest == half && (sum & 1) != 0))
+        ++sum;
+    if (sum < std::numeric_limits<std::int64_t>::min() || sum > std::numeric_limits<std::int64_t>::max())
+        throw Error(ErrorCode::Overflow);
+    return {static_cast<std::int64_t>(sum)};
 }
 
 Decimal toDecimal(const Variant& value)

@@ -19,7 +19,10 @@ std::int16_t toInteger(const Variant& value);
 std::int32_t toLong(const Variant& value);
 float toSingle(const Variant& value);
 double toDouble(const Variant& value);
+/// A Single, Double or Date counts by its exact binary value, rounded half to even at the fourth decimal.
 Currency toCurrency(const Variant& value);
+/// The amount plus the number, rounded once, half to even, by the number's exact binary value.
+Currency currencySum(Currency amount, double number);
 Decimal toDecimal(const Variant& value);
 /// Text may be date text or a serial number.
 Date toDate(const Variant& value);

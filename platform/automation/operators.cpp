@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 namespace qpx::inline automation {
@@ -55,13 +56,34 @@ Variant floatingResult(double value, Type narrowest)
     return value;
 }
 
+bool isFloating(const Variant& value)
+{
+    return value.type() == Type::Single || value.type() == Type::Double;
+}
+
+/// Only a sum or a difference has a floating operand and a Currency result. That operand counts by its exact value,
+/// which neither its 15 digits of text nor a Decimal can always hold.
+template <typename Operation>
+Currency currencyResult(Operation operation, const Variant& left, const Variant& right)
+{
+    constexpr bool adds = std::is_same_v<Operation, std::plus<>>;
+    if constexpr (adds || std::is_same_v<Operation, std::minus<>>) {
+        if (isFloating(right))
+            return currencySum(toCurrency(left), adds ? toDouble(right) : -toDouble(right));
+        if (isFloating(left))
+            return adds ? currencySum(toCurrency(right), toDouble(left))
+                        : toCurrency(negate(currencySum(toCurrency(right), -toDouble(left))));
+    }
+    return {operation(toDecimal(left), toDecimal(right)).scaled(Currency::scale)};
+}
+
 template <typename Operation>
 Variant calculate(Operation operation, const Variant& left, const Variant& right, Type type)
 {
     switch (type) {
     case Type::Single:
     case Type::Double: return floatingResult(operation(toDouble(left), toDouble(right)), type);
-    case Type::Currency: return Currency{operation(toDecimal(left), toDecimal(right)).scaled(Currency::scale)};
+    case Type::Currency: return currencyResult(operation, left, right);
     case Type::Decimal: return operation(toDecimal(left), toDecimal(right));
     default: return wholeResult(operation(std::int64_t{toLong(left)}, std::int64_t{toLong(right)}), type);
     }

@@ -48,8 +48,22 @@ expectEqual(contentOf(open(copy)), [
 const own = new ActiveXObject("ADODB.Recordset");
 own.Fields.Append("Born", 7);
 own.Fields.Append("Name", 200, 5, 0x20);
+own.Fields.Append("Fee", 6);
 own.Open();
 own.AddNew();
+// An amount that the Double holds exactly stays that amount, up to the ends of the range, and only what lies beyond
+// the fourth decimal is rounded.
+for (const [amount, kept] of [
+    [92233720368547.75, 92233720368547.75], [-922337203685477.5, -922337203685477.5],
+    [987654321098.0625, 987654321098.0625], [1.00005, 1.0001], [0.03125, 0.0312],
+]) {
+    own.Fields("Fee").Value = amount;
+    const fee = call(own.Fields("Fee"), "Value");
+    expectEqual([fee.type, fee.value], ["Currency", kept], amount);
+}
+// The next Double is beyond the range, which a field refuses as it does any value too large for it.
+expectError(-2147217887, () => { own.Fields("Fee").Value = 922337203685477.625; });
+expectEqual(own.Fields("Fee").Value, 0.0312);
 own.Fields("Born").Value = new Date(1961, 3, 12);
 expectEqual([own.Fields("Born").Value, own.Fields("Name").Value], [new Date(1961, 3, 12), null]);
 expectError(3001, () => own.Save("c:\\rows.xml", 1));

@@ -10,6 +10,7 @@ const echo = value => call(exec, "QPXEXEC", diagnostics, "Echo", value);
 for (const [value, type] of [
     [" <Müller & Sons>\r\n\t", "String"], ["", "String"], [-70000, "Long"], [-12, "Integer"], [true, "Boolean"],
     [200, "Byte"], [0.125, "Decimal"], [6.5e30, "Double"], [1.5, "Single"], [18.25, "Currency"],
+    [92233720368547.75, "Currency"], [-922337203685477.5, "Currency"], [987654321098.0625, "Currency"],
     [new Date(1961, 6, 9, 16, 20, 5), "Date"], [null, "Null"], [undefined, "Empty"], [null, "Nothing"],
 ]) {
     const back = echo(ref(value, type));

@@ -25,6 +25,9 @@ TEST(Arithmetic, GivesTheValueInTheRightSubtype)
         {add, 2147483647, 1, 2147483648.0},
         {add, 0.5F, 1, 1.5},
         {add, Currency{1000}, 0.2, Currency{3000}},
+        {add, 0.00025, Currency{0}, Currency{3}},         // By the Double's exact value, which lies above 0.00025,
+        {subtract, Currency{1}, 0.03125, Currency{-312}}, // rounding once, half to even.
+        {subtract, 92233720368547.75, Currency{10'000}, Currency{922'337'203'685'467'500}},
         {add, Decimal(1, 1), Currency{2000}, Decimal(3, 1)},
         {add, Date{45000}, 1, Date{45001}},
         {add, Date{2958465}, 1, 2958466.0},
@@ -54,6 +57,7 @@ TEST(Arithmetic, RefusesWhatHasNoResult)
     EXPECT_ERROR(ErrorCode::DivisionByZero, modulo(1, 0.4));
     EXPECT_ERROR(ErrorCode::Overflow, multiply(1e200, 1e200));
     EXPECT_ERROR(ErrorCode::Overflow, add(Currency{INT64_MAX}, 1));
+    EXPECT_ERROR(ErrorCode::Overflow, subtract(Currency{INT64_MIN}, 0.00005));
     EXPECT_ERROR(ErrorCode::TypeMismatch, add("four", 5));
 }
 

@@ -4,6 +4,9 @@
 #include "platform/automation/text.h"
 #include "tests/support/automation.h"
 
+#include <cmath>
+#include <iomanip>
+
 namespace qpx {
 namespace {
 
@@ -88,6 +91,41 @@ TEST(Conversion, RoundsHalvesToEvenAndRefusesWhatDoesNotFit)
     EXPECT_ERROR(ErrorCode::TypeMismatch, toBoolean("Yes"));
     EXPECT_ERROR(ErrorCode::InvalidUseOfNull, toString(Null{}));
     EXPECT_ERROR(ErrorCode::ObjectNotSet, toLong(Variant::nothing()));
+}
+
+TEST(Conversion, TakesAFloatingNumberIntoCurrencyByItsExactValue)
+{
+    const struct {
+        Variant value;
+        std::int64_t tenThousandths;
+    } cases[] = {
+        {92233720368547.75, 922'337'203'685'477'500},
+        {-92233720368547.75, -922'337'203'685'477'500},
+        {922337203685477.5, 9'223'372'036'854'775'000},
+        {-922337203685477.5, -9'223'372'036'854'775'000},
+        {281474976710656.0625, 2'814'749'767'106'560'625},
+        {987654321098.0625, 9'876'543'210'980'625},
+        {0.1, 1000},
+        {0.03125, 312}, // Halves that the double holds exactly go to the even neighbour,
+        {-0.09375, -938},
+        {1.00005, 10001}, // and decimal halves by the binary value, which lies above 1.00005,
+        {0.00015, 1},     // or below 0.00015,
+        {0.00025, 3},     // or above 0.00025.
+        {5e-324, 0},
+        {-0.0, 0},
+        {1234567.75F, 12'345'677'500},
+        {Date{45000.75}, 450'007'500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::setprecision(17) << toDouble(c.value));
+        EXPECT_EQ(Variant(toCurrency(c.value)), Variant(Currency{c.tenThousandths}));
+    }
+    for (const double held : {92233720368547.75, -922337203685477.5, 281474976710656.0625, 987654321098.0625})
+        EXPECT_EQ(toDouble(toCurrency(held)), held) << "the way back from " << toString(toCurrency(held));
+    EXPECT_TRUE(compare(Currency{922'337'203'685'477'500}, 92233720368547.75) == 0);
+
+    for (const double beyond : {922337203685477.625, -922337203685477.625, 1e300, -HUGE_VAL, std::nan("")})
+        EXPECT_ERROR(ErrorCode::Overflow, toCurrency(beyond)) << beyond;
 }
 
 TEST(Conversion, RecognisesDates)
