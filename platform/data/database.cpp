@@ -94,8 +94,14 @@ Variant valueFrom(const QVariant& value, const Column& column)
         const QByteArray bytes = value.toByteArray();
         return Bytes(bytes.begin(), bytes.end());
     }
-    default: return value.toString().toStdString();
+    case Variant::Type::Currency:
+        // SQLite keeps money as a double, whose shortest text can drop a digit that the double holds.
+        if (value.typeId() == QMetaType::Double)
+            return toCurrency(value.toDouble());
+        break;
+    default: break;
     }
+    return value.toString().toStdString();
 }
 
 } // namespace

@@ -39,6 +39,11 @@ TEST(Database, TheEmbeddedProviderTakesSqlServersDialectAndKeepsTypes)
     EXPECT_EQ(rows->value("Quoted"), Variant("dbo.x WITH (NOLOCK)"));
     EXPECT_EQ(rows->value("Next"), Variant(2));
 
+    // SQLite keeps money as a double, which may hold more digits than its shortest text shows.
+    Database(sqlite).execute("UPDATE Person SET Owes = 281474976710656.0625 WHERE ID = 2");
+    EXPECT_EQ(Database(sqlite).query("SELECT Owes FROM Person WHERE ID = 2")->value("Owes"),
+              Variant(Currency{2'814'749'767'106'560'625}));
+
     const auto none = Database(sqlite).query("SELECT Born FROM Person (NOLOCK) WHERE ID = ?", {3});
     EXPECT_TRUE(none->eof());
     EXPECT_EQ(none->column("Born").type, FieldType::DBTimeStamp);
