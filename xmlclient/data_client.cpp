@@ -52,17 +52,18 @@ xml::DocumentPtr XMLDataClient::QPXXMLDOM()
 void XMLDataClient::writeCall(xml::Element& root) const
 {
     if (!ClassName.empty())
-        root.appendElement(tag::className)->setText(ClassName);
+        writeText(*root.appendElement(tag::className), ClassName, "The class name");
     if (!MethodName.empty())
-        root.appendElement(tag::methodName)->setText(MethodName);
+        writeText(*root.appendElement(tag::methodName), MethodName, "The method name");
     // A copy, because an object's default value may come from a script that changes the collection.
     if (const std::vector<Variant> values = required(Parameters).items(); !values.empty()) {
         const auto list = root.appendElement(tag::parameters);
-        for (const Variant& value : values)
-            writeValue(*list->appendElement(tag::parameter), value);
+        // Counted from 1, as the call's arguments after the method name, and as the collection and the server count.
+        for (std::size_t i = 0; i < values.size(); ++i)
+            writeValue(*list->appendElement(tag::parameter), values[i], "Parameter " + std::to_string(i + 1));
     }
     if (!ReturnValue.isEmpty())
-        writeValue(*root.appendElement(tag::returnValue), Variant(ReturnValue));
+        writeValue(*root.appendElement(tag::returnValue), Variant(ReturnValue), "The return value");
 }
 
 void XMLDataClient::setQPXXMLDOM(const xml::DocumentPtr& reply)

@@ -34,12 +34,12 @@ bool wantsEncryption(std::string_view cookies)
     return value != "0";
 }
 
-xml::DocumentPtr sealCall(XMLDataClient& call, Object& security, std::string& methodName)
+xml::DocumentPtr sealCall(const xml::Document& call, Object& security, std::string& methodName)
 {
     security.put("SendSide", true);
     security.call("SetAESPassPhrase");
     methodName = toString(security.call("AESPassPhrase"));
-    const std::string encryptedCall = toString(security.call("AESEncrypt", call.QPXXMLDOM()->xml()));
+    const std::string encryptedCall = toString(security.call("AESEncrypt", call.xml()));
     methodName = toString(security.call("RSAEncrypt", methodName, serverKey));
 
     XMLDataClient envelope;

@@ -15,8 +15,8 @@ constexpr std::string_view clientKey = "AYRRQH";
 /// Whether the page's cookies ask for encryption. A switch that is not a digit is a type mismatch.
 bool wantsEncryption(std::string_view cookies);
 
-/// Encrypts the call and returns its envelope. `methodName` ends up holding the encrypted pass phrase.
-xml::DocumentPtr sealCall(XMLDataClient& call, Object& security, std::string& methodName);
+/// Encrypts the call document and returns its envelope. `methodName` ends up holding the encrypted pass phrase.
+xml::DocumentPtr sealCall(const xml::Document& call, Object& security, std::string& methodName);
 
 struct SealedReply {
     std::string passPhrase;

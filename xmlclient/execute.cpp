@@ -73,7 +73,8 @@ std::string QPXExecute::GetDebugServer() const
 
 Variant QPXExecute::QPXEXEC(std::string& className, std::string& methodName, Arguments arguments)
 {
-    const auto call = makeCall(className, methodName, arguments);
+    // Built first, since building refuses what XML cannot carry, and a refused call changes nothing.
+    const auto plain = makeCall(className, methodName, arguments)->QPXXMLDOM();
     m_bUseEncryption = false;
     if (Document)
         m_bUseEncryption = wantsEncryption(toString(Document->call("cookie")));
@@ -84,7 +85,7 @@ Variant QPXExecute::QPXEXEC(std::string& className, std::string& methodName, Arg
     }
     // A script's request object may call us again before it answers, and so replace the member.
     const ObjectPtr security = security_;
-    const auto outgoing = m_bUseEncryption ? sealCall(*call, *security, methodName) : call->QPXXMLDOM();
+    const auto outgoing = m_bUseEncryption ? sealCall(*plain, *security, methodName) : plain;
 
     const auto incoming = withoutDeclaration(post(*outgoing, Path));
     if (const auto sealed = scanReply(*incoming))

@@ -7,6 +7,7 @@
 #include "xmlclient/wire.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace qpx::xmlclient {
 
@@ -25,6 +26,55 @@ bool isSupportedRank(std::int64_t rank)
     return rank >= 1 && rank <= std::ssize(boundAttributes);
 }
 
+std::string codePointName(char32_t codePoint)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codePoint));
+    return name;
+}
+
+/// The first character that XML 1.0 has no place for, not even as a reference: a control other than tab, line feed and
+/// carriage return, U+FFFE, U+FFFF, a surrogate, or a byte that is not UTF-8.
+std::optional<std::string> unwritableIn(std::string_view text)
+{
+    constexpr char32_t smallestOfSize[] = {0, 0, 0x80, 0x800, 0x10000};
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        if (lead < 0x80) {
+            if (lead < 0x20 && lead != '\t' && lead != '\n' && lead != '\r')
+                return codePointName(lead);
+            ++at;
+            continue;
+        }
+        const std::size_t size = lead >= 0xF8 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+        bool valid = size != 0 && at + size <= text.size();
+        char32_t codePoint = lead & (0x7Fu >> size);
+        for (std::size_t next = 1; valid && next < size; ++next) {
+            const auto byte = static_cast<unsigned char>(text[at + next]);
+            valid = (byte & 0xC0) == 0x80;
+            codePoint = codePoint << 6 | (byte & 0x3F);
+        }
+        if (!valid || codePoint < smallestOfSize[size] || codePoint > 0x10FFFF) {
+            char name[16];
+            std::snprintf(name, sizeof name, "the byte %02X", lead);
+            return name;
+        }
+        if ((codePoint >= 0xD800 && codePoint <= 0xDFFF) || codePoint == 0xFFFE || codePoint == 0xFFFF)
+            return codePointName(codePoint);
+        at += size;
+    }
+    return std::nullopt;
+}
+
+/// The document's text would carry such a character as it is, and a server's reader would refuse the whole call for
+/// it. So the call is refused here, before it leaves, and the value that holds the character is named.
+void requireWritable(std::string_view text, const std::string& name)
+{
+    if (const auto character = unwritableIn(text))
+        throw Error(static_cast<std::int32_t>(ErrorCode::InvalidCall), dataClientSource,
+                    name + " holds " + *character + ", which XML cannot carry");
+}
+
 /// How far apart the positions of two neighbouring indexes of a dimension lie. Dimensions count from 1.
 std::size_t strideOf(const Array& array, std::size_t dimension)
 {
@@ -35,19 +85,20 @@ std::size_t strideOf(const Array& array, std::size_t dimension)
 }
 
 /// Writes the first `rank` dimensions from `position` on, the last of them outermost.
-void writeElements(xml::Element& group, const Array& array, std::size_t rank, std::size_t position)
+void writeElements(xml::Element& group, const Array& array, std::size_t rank, std::size_t position,
+                   const std::string& name)
 {
     const std::size_t stride = strideOf(array, rank);
     for (std::int64_t i = 0; i < array.bounds()[rank - 1].count(); ++i, position += stride) {
         const auto child = group.appendElement(tag::arrayData);
         if (rank == 1)
-            writeValue(*child, array.at(position));
+            writeValue(*child, array.at(position), name);
         else
-            writeElements(*child, array, rank - 1, position);
+            writeElements(*child, array, rank - 1, position, name);
     }
 }
 
-void writeArray(xml::Element& element, const Array& array)
+void writeArray(xml::Element& element, const Array& array, const std::string& name)
 {
     if (!isSupportedRank(std::ssize(array.bounds())))
         return;
@@ -56,12 +107,14 @@ void writeArray(xml::Element& element, const Array& array)
         element.setAttribute(boundAttributes[i].lower, std::to_string(array.bounds()[i].lower));
         element.setAttribute(boundAttributes[i].upper, std::to_string(array.bounds()[i].upper));
     }
-    writeElements(element, array, array.rank(), 0);
+    writeElements(element, array, array.rank(), 0, name);
 }
 
-/// Only the root element travels: a declaration or a comment before it would otherwise go in its place.
-void writeDocument(xml::Element& element, const std::string& text)
+/// Only the root element travels: a declaration or a comment before it would otherwise go in its place. Our reader
+/// takes some characters that XML lacks, so the text is looked at first.
+void writeDocument(xml::Element& element, const std::string& text, const std::string& name)
 {
+    requireWritable(text, name);
     element.appendChild(xml::Document::parse(text)->documentElement());
 }
 
@@ -131,22 +184,28 @@ std::int32_t numberIn(const xml::Element& element, std::string_view attribute)
 
 } // namespace
 
-void writeValue(xml::Element& element, const Variant& value)
+void writeValue(xml::Element& element, const Variant& value, const std::string& name)
 {
     const std::string typeName = value.isArray() ? std::string(arrayType) : value.typeName();
     element.setAttribute(typeAttribute, typeName);
     if (typeName == "Recordset")
-        writeDocument(element, objectAs<data::Recordset>(value)->toXml());
+        writeDocument(element, objectAs<data::Recordset>(value)->toXml(), name);
     else if (typeName == "DOMDocument")
-        writeDocument(element, objectAs<xml::Document>(value)->xml());
+        writeDocument(element, objectAs<xml::Document>(value)->xml(), name);
     else if (value.isArray())
-        writeArray(element, value.array());
+        writeArray(element, value.array(), name);
     else if (const Date* date = value.getIf<Date>())
         element.setText(floatingTextOf(date->serial));
     else if (value.type() == Variant::Type::Single || value.type() == Variant::Type::Double)
         element.setText(floatingTextOf(value));
     else if (!value.isNull() && !value.isNothing() && !isNone(value))
-        element.setText(toString(value));
+        writeText(element, toString(value), name);
+}
+
+void writeText(xml::Element& element, std::string_view text, const std::string& name)
+{
+    requireWritable(text, name);
+    element.setText(text);
 }
 
 std::string typeNameIn(const xml::Element& element)

@@ -6,8 +6,11 @@
 
 namespace qpx::xmlclient {
 
-/// Fills an empty element with the value.
-void writeValue(xml::Element& element, const Variant& value);
+/// Fills an empty element with the value. `name`, such as "Parameter 3", says which value it is in the error for a
+/// text that XML cannot hold.
+void writeValue(xml::Element& element, const Variant& value, const std::string& name);
+/// Sets the element's text, refusing one that XML cannot hold as writeValue does.
+void writeText(xml::Element& element, std::string_view text, const std::string& name);
 
 /// The element's PARAMETERTYPE, or "".
 std::string typeNameIn(const xml::Element& element);

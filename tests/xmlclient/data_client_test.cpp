@@ -74,6 +74,62 @@ TEST(CallDocument, HoldsOnlyThePartsThatAreSet)
               R"(<QPXEXEC><QPXERROR ERRNUMBER="-5" ERRSOURCE="Src" ERRDESCRIPTION="Bad"/></QPXEXEC>)");
 }
 
+TEST(CallDocument, RefusesTextThatXmlCannotHold)
+{
+    const struct {
+        std::string text;
+        const char* refused; // What the description names, or nothing when the text is written.
+    } cases[] = {
+        {"a\vb", "U+000B"},
+        {std::string("\0", 1), "U+0000"},
+        {"\x1F", "U+001F"},
+        {"\xEF\xBF\xBE", "U+FFFE"},
+        {"\xEF\xBF\xBF", "U+FFFF"},
+        {"\xED\xA0\x80", "U+D800"},
+        {"\xED\xBF\xBF", "U+DFFF"},
+        {"caf\xE9", "the byte E9"},
+        {"\xC0\xAF", "the byte C0"},
+        {"\xF4\x90\x80\x80", "the byte F4"},
+        {"\t\n\r\x7F \xEF\xBF\xBD\xEE\x80\x80\xF4\x8F\xBF\xBF\xD7\xBF", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        XMLDataClient client;
+        client.setParameterArray(Values{1, Values{"", Values{c.text}}});
+        const Error error = test::errorOf([&] { client.QPXXMLDOM(); });
+        if (!c.refused) {
+            EXPECT_EQ(error.number(), 0);
+            continue;
+        }
+        EXPECT_EQ(error.number(), static_cast<std::int32_t>(ErrorCode::InvalidCall));
+        EXPECT_EQ(error.source(), "QPXXML.XMLDataClient");
+        EXPECT_EQ(error.description(), "Parameter 2 holds " + std::string(c.refused) + ", which XML cannot carry");
+    }
+
+    XMLDataClient client;
+    const std::pair<std::string XMLDataClient::*, const char*> names[] = {
+        {&XMLDataClient::ClassName, "The class name"}, {&XMLDataClient::MethodName, "The method name"}};
+    for (const auto& [name, described] : names) {
+        client.*name = "A\x01";
+        EXPECT_EQ(test::errorOf([&] { client.QPXXMLDOM(); }).description(),
+                  described + std::string(" holds U+0001, which XML cannot carry"));
+        client.*name = "A";
+    }
+    client.ReturnValue = "\x02";
+    EXPECT_EQ(test::errorOf([&] { client.QPXXMLDOM(); }).description(),
+              "The return value holds U+0002, which XML cannot carry");
+    client.ReturnValue = {};
+
+    const auto document = xml::Document::create();
+    document->appendElement("note")->setText("\x03");
+    client.setParameterArray(Values{1, data::Recordset::create({{.name = "Note"}}, {{"a\vb"}}), document});
+    EXPECT_EQ(test::errorOf([&] { client.QPXXMLDOM(); }).description(),
+              "Parameter 2 holds U+000B, which XML cannot carry");
+    client.setParameterArray(Values{document});
+    EXPECT_EQ(test::errorOf([&] { client.QPXXMLDOM(); }).description(),
+              "Parameter 1 holds U+0003, which XML cannot carry");
+}
+
 TEST(Values, TravelAsTheirTypeNameAndText)
 {
     const struct {

@@ -73,13 +73,19 @@ std::string answer(Site& site, const std::string& callText)
     }
 }
 
+/// The call documents that the pages have taken, so that a page can tell that a call of its own never left.
+int documentsReceived = 0;
+
 const Topic remoteCalls([](Site& site) {
     for (const char* path : {"/TarskPractice/common/process.asp", "/TarskPractice/common/processAsync.asp",
                              "/TarskPractice/TarskReporting/classes/RptProcessClass.asp"}) {
         site.page(path, [&site](const PageRequest& request) {
+            ++documentsReceived;
             return PageReply{isRefused(request) ? refusal() : answer(site, request.body), "text/xml"};
         });
     }
+    // Counts itself too.
+    site.method("StandIn.Diagnostics", "Received", [](Call&) { return Variant(documentsReceived); });
 });
 
 } // namespace

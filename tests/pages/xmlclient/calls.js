@@ -47,6 +47,28 @@ expectEqual([first.value, second.value, second.type], ["", 7, "Integer"]);
 const error = expectError(1205, () => exec.QPXEXEC(diagnostics, "Fail", 1205, "The chart is locked"));
 expectEqual([error.source, error.description], [diagnostics, "Server Error: The chart is locked"]);
 
+// A character that XML lacks would make the whole call unreadable to the server, so such a call never leaves and
+// changes nothing: not even the names, which an encrypted call overwrites.
+const received = () => exec.QPXEXEC(diagnostics, "Received");
+const before = received();
+const className = ref(diagnostics);
+const methodName = ref("Swap");
+const kept = ref("kept");
+for (const [member, third, character] of [
+    ["QPXEXEC", "a\u000Bb", "U+000B"], ["QPXEXECByteArray", ["x", ["\u0000"]], "U+0000"],
+    ["QPXEXECAsync", "\uFFFF", "U+FFFF"],
+]) {
+    const refused = expectError(5, () => exec[member](className, methodName, kept, 2, third));
+    expectEqual([refused.source, refused.description],
+                ["QPXXML.XMLDataClient", `Parameter 3 holds ${character}, which XML cannot carry`], member);
+}
+expectEqual(expectError(5, () => exec.QPXEXEC("Stand\u001FIn", "Echo")).description,
+            "The class name holds U+001F, which XML cannot carry");
+expectEqual([className.value, methodName.value, kept.value, received()], [diagnostics, "Swap", "kept", before + 1]);
+const controls = ref("tab\tline\r\n");
+exec.QPXEXEC(className, methodName, kept, controls);
+expectEqual([kept.value, controls.value], ["tab\tline\r\n", "kept"]);
+
 document.cookie = "session=expired";
 const refused = exec.QPXEXEC(diagnostics, "Swap", first, second);
 expectEqual([refused.EOF, refused.BOF, refused.RecordCount, second.value], [true, true, 0, 7]);
