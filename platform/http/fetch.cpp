@@ -2,6 +2,7 @@
 
 #include "platform/automation/text.h"
 #include "platform/http/failure.h"
+#include "platform/http/internal/exchange_step.h"
 #include "platform/http/page.h"
 
 #include <curl/curl.h>
@@ -67,6 +68,10 @@ Failure failureOf(CURLcode code)
 class Exchange {
 public:
     Exchange(const Message& message, const Limits& limits) : message_(message), limits_(limits) {}
+    /// On a handle of the caller's own.
+    Exchange(CURL* curl, const Message& message, const Limits& limits) : curl_(curl), message_(message), limits_(limits)
+    {
+    }
     Exchange(const Exchange&) = delete;
     Exchange& operator=(const Exchange&) = delete;
     ~Exchange() { curl_easy_reset(curl_); }
@@ -79,6 +84,27 @@ public:
         setHeaders();
         setCallbacks();
         if (const CURLcode code = curl_easy_perform(curl_); code != CURLE_OK)
+            throw failed(code);
+        receiveCookies();
+
+        long status = 0;
+        curl_easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &status);
+        return {static_cast<std::int32_t>(status), textInfo(CURLINFO_CONTENT_TYPE), std::move(body_)};
+    }
+
+    /// What perform() does before and after libcurl's work, for a handle that someone else performs.
+    void prepare()
+    {
+        setRoute();
+        setTrust();
+        setMethodAndBody();
+        setHeaders();
+        setCallbacks();
+    }
+
+    Reply finish(CURLcode code)
+    {
+        if (code != CURLE_OK)
             throw failed(code);
         receiveCookies();
 
@@ -216,7 +242,42 @@ void redirect(Message& message, Url target, std::int32_t status)
     message.url = std::move(target);
 }
 
+class StepOfAFetch : public internal::ExchangeStep {
+public:
+    StepOfAFetch(CURL* curl, const Message& message, const Limits& limits) : exchange_(curl, message, limits)
+    {
+        exchange_.prepare();
+    }
+
+    std::optional<Reply> finish(CURLcode code, Message& message) override
+    {
+        Reply reply = exchange_.finish(code);
+        const std::string target = exchange_.redirect();
+        if (target.empty())
+            return reply;
+        redirect(message, Url::parse(target), reply.status);
+        return std::nullopt;
+    }
+
+private:
+    Exchange exchange_;
+};
+
 } // namespace
+
+namespace internal {
+
+std::unique_ptr<ExchangeStep> prepareExchange(CURL* curl, const Message& message, const Limits& limits)
+{
+    return std::make_unique<StepOfAFetch>(curl, message, limits);
+}
+
+Error endlessRedirects(const Message& message)
+{
+    return errorFor(Failure::InvalidReply, "The request to " + message.url.authority() + " is redirected without end");
+}
+
+} // namespace internal
 
 Reply fetch(Message message, const Limits& limits)
 {
