@@ -4,7 +4,7 @@
 #include "platform/automation/format.h"
 #include "platform/automation/text.h"
 #include "platform/automation/type_info.h"
-#include "platform/http/fetch.h"
+#include "platform/http/transfer.h"
 #include "platform/reportkit/text/rtf_reader.h"
 
 namespace qpx::reportkit {
@@ -19,16 +19,15 @@ std::shared_ptr<Control> createOneOf(std::string_view progId)
     return control;
 }
 
-std::shared_ptr<const Drawing> fetchDrawing(const std::string& address)
+/// As a page shows no picture that does not arrive, and goes on.
+std::shared_ptr<const Drawing> drawingFrom(const http::Outcome& outcome) noexcept
 {
     constexpr std::int32_t ok = 200;
-    constexpr std::chrono::seconds patience{10};
+    const auto* const reply = std::get_if<http::Reply>(&outcome);
     try {
-        const auto reply = http::fetch({.url = http::Url::parse(address)},
-                                       {.connecting = patience, .silence = patience, .replyBytes = 16 * 1024 * 1024});
-        return reply.status == ok ? Drawing::fromSvg(reply.body) : nullptr;
-    } catch (const Error&) {
-        return nullptr; // As a page shows no picture that does not arrive, and goes on.
+        return reply && reply->status == ok ? Drawing::fromSvg(reply->body) : nullptr;
+    } catch (const std::exception&) {
+        return nullptr;
     }
 }
 
@@ -110,10 +109,41 @@ std::shared_ptr<Control> Signature::clone() const
     return copy;
 }
 
+Signature::Signature() = default;
+
+Signature::~Signature() = default;
+
 void Signature::setSrc(std::string address)
 {
+    loading_.reset();
+    drawing = nullptr;
     src_ = std::move(address);
-    drawing = src_.empty() ? nullptr : fetchDrawing(src_);
+    if (src_.empty())
+        return;
+
+    constexpr std::chrono::seconds patience{10};
+    try {
+        loading_ = http::startFetch({.url = http::Url::parse(src_)},
+                                    {.connecting = patience, .silence = patience, .replyBytes = 16 * 1024 * 1024},
+                                    [this](const http::Outcome& outcome) {
+                                        drawing = drawingFrom(outcome);
+                                        loading_.reset();
+                                    });
+    } catch (const Error&) {
+        // An address that is no web address has no picture to wait for.
+    }
+}
+
+std::int32_t Signature::ReadyState() const
+{
+    if (src_.empty())
+        return 0;
+    return loading_ ? loading : complete;
+}
+
+void Signature::stopLoading()
+{
+    loading_.reset();
 }
 
 } // namespace qpx::reportkit

@@ -9,6 +9,10 @@ namespace qpx::data {
 class Recordset;
 }
 
+namespace qpx::http {
+class Transfer;
+}
+
 namespace qpx::reportkit {
 
 enum class Backing : std::int32_t { Transparent, Opaque };
@@ -222,22 +226,31 @@ private:
 class Signature : public Control {
 public:
     static constexpr auto progId = "Adobe.SvgCtl";
+    static constexpr std::int32_t loading = 1;
     static constexpr std::int32_t complete = 4;
+
+    Signature();
+    ~Signature() override;
 
     const TypeInfo& type() const override;
     const Properties& properties() const override;
     std::shared_ptr<Control> clone() const override;
 
     const std::string& src() const { return src_; }
-    /// Fetches the picture with the page's cookies. If there is none to be had, the control stays blank.
+    /// Fetches the picture with the page's cookies while the event loop runs, as a browser's control would. If there is
+    /// none to be had, the control stays blank.
     void setSrc(std::string address);
-    /// 0 until an address has been given, and `complete` once there is nothing more to wait for.
-    std::int32_t ReadyState() const { return src_.empty() ? 0 : complete; }
+    /// 0 until an address has been given, `loading` while the picture is on its way, and `complete` once there is
+    /// nothing more to wait for.
+    std::int32_t ReadyState() const;
+    /// Gives up on the picture that is on its way, as on one that never came.
+    void stopLoading();
 
     std::shared_ptr<const Drawing> drawing;
 
 private:
     std::string src_;
+    std::unique_ptr<http::Transfer> loading_;
 };
 
 } // namespace qpx::reportkit

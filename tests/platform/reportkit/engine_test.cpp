@@ -1,6 +1,7 @@
 #include "tests/platform/reportkit/reports.h"
 
 #include "platform/reportkit/text/rtf_reader.h"
+#include "platform/system/clock.h"
 
 #include "tests/support/automation.h"
 #include "tests/support/loopback_server.h"
@@ -541,8 +542,15 @@ TEST(Engine, PrintsTheSignatureThatTheServerGaveAndNoOther)
     const auto report = reportOver(nullptr);
     const auto signature = report->Sections.Item(0)->Controls.Add<Signature>();
 
-    signature->setSrc("http://" + server.address() + "/signature?id=1");
-    EXPECT_EQ(signature->ReadyState(), Signature::complete);
+    // The picture comes while events are served, as a page's timers would be.
+    const auto load = [&](const std::string& address) {
+        signature->setSrc(address);
+        EXPECT_EQ(signature->ReadyState(), Signature::loading);
+        for (int tries = 0; tries < 1000 && signature->ReadyState() != Signature::complete; ++tries)
+            system::clock().wait(system::Milliseconds(10));
+        EXPECT_EQ(signature->ReadyState(), Signature::complete);
+    };
+    load("http://" + server.address() + "/signature?id=1");
     printed(*report);
     const auto greyAt = [](int x) { // In hundredths of an inch, half-way down the control.
         const auto pixel = test::runProgram({"pdftoppm", "-gray", "-r", "100", "-x", std::to_string(x), "-y", "109",
@@ -552,9 +560,10 @@ TEST(Engine, PrintsTheSignatureThatTheServerGaveAndNoOther)
     EXPECT_EQ(greyAt(150), 0);
     EXPECT_EQ(greyAt(198), 255) << "The picture keeps its shape";
 
-    signature->setSrc("http://" + server.address() + "/signature?id=2");
+    load("http://" + server.address() + "/signature?id=2");
     EXPECT_FALSE(signature->drawing);
     signature->setSrc("file:///etc/hostname");
+    EXPECT_EQ(signature->ReadyState(), Signature::complete);
     EXPECT_FALSE(signature->drawing);
 }
 
