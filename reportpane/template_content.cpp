@@ -21,16 +21,21 @@ std::optional<std::string> signatureColumn(const std::string& controlName, const
     return std::nullopt;
 }
 
-/// A picture that takes longer is left loading.
+/// Serves events meanwhile, so that the page and the user go on. A picture that takes longer than ten seconds is given
+/// up, as one that fails, so that nothing goes on loading behind a report that is shown without it.
 void waitUntilLoaded(Control& signature)
 {
     constexpr int maxTries = 10'000;
-    for (int tries = 0; tries < maxTries; ++tries) {
+    constexpr system::Milliseconds patience{10'000};
+    const system::Milliseconds end = system::clock().uptime() + patience;
+    for (int tries = 0; tries < maxTries && system::clock().uptime() < end; ++tries) {
         system::clock().sleep(system::Milliseconds(1));
         system::clock().wait(system::Milliseconds(0));
         if (toLong(signature.call("ReadyState")) == Signature::complete)
             return;
     }
+    if (auto* const loading = signature.as<Signature>())
+        loading->stopLoading();
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "tests/reportpane/slow_signatures.h"
 #include "tests/support/automation.h"
 #include "tests/support/office.h"
 #include "tests/support/page.h"
@@ -76,6 +77,17 @@ TEST_F(ReportPanePage, PrintsAFormOnItsBackground)
     ASSERT_EQ(pages.size(), 1);
     EXPECT_NEAR(pages[0].word("HX-204-7731").left, 7380, 20);
     EXPECT_THAT(test::runProgram({"pdfimages", "-list", form}).output, testing::ContainsRegex("1020 +1320"));
+}
+
+TEST(ReportPaneSignatures, ThePageGoesOnWhileASignatureComesAndTheViewerGivesUpOnOneThatNeverEnds)
+{
+    test::installFilePrinters({"Front Desk"});
+    const SlowSignatures server;
+    ASSERT_TRUE(
+        test::pagePasses("reportpane/signature.js", {"--url", "http://clinic.test/", "--connect-to", server.host()}));
+
+    EXPECT_EQ(server.closedConnections(), 1);
+    EXPECT_TRUE(SlowSignatures::isDrawnIn(test::spooledJobs().at(0).pdf));
 }
 
 } // namespace

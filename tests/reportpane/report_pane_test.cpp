@@ -4,6 +4,7 @@
 #include "platform/automation/type_info.h"
 #include "platform/system/files.h"
 #include "tests/platform/reportkit/reports.h"
+#include "tests/reportpane/slow_signatures.h"
 #include "tests/support/automation.h"
 #include "tests/support/fake_call_object.h"
 #include "tests/support/fake_document.h"
@@ -342,6 +343,88 @@ TEST_F(ReportPane, PointsEachSignatureAtTheColumnThatItsNameGives)
 
     rows->setValue("SignatureVersionID2", "40000");
     EXPECT_ERROR(ErrorCode::Overflow, runTemplate({.type = 1004}));
+}
+
+TEST_F(ReportPane, ShowsASignatureThatArrivesWhileThePageGoesOn)
+{
+    SlowSignatures server;
+    page->location->HostName = server.host();
+    rows = Recordset::create({{"Text"}, {"SignatureVersionID3"}}, {{"", "3"}});
+    detail.Height = 1440;
+    detail.Controls.Add<Signature>()->Name = "PrescriberSignature3";
+    detail.Controls.Item("PrescriberSignature3")->setBounds({0, 300, 2880, 576});
+
+    // Only the page's timer lets the picture go, so it can come only while the viewer waits for it.
+    bool running = true;
+    std::string timer;
+    const auto meanwhile = system::clock().setAlarm(system::Milliseconds(20), [&] {
+        timer = running ? "during the run" : "after it";
+        server.release();
+    });
+    pane->put("PrinterName", "Billing");
+    runTemplate({.type = 1004, .autoPrint = true});
+    running = false;
+    EXPECT_EQ(timer, "during the run");
+    EXPECT_TRUE(SlowSignatures::isDrawnIn(test::spooledJobs().at(0).pdf));
+
+    // A server that refuses the connection, or closes it at once, ends the wait as soon.
+    test::ManualClock clock;
+    rows->setValue("SignatureVersionID3", "4");
+    runTemplate({.type = 1004});
+    page->location->HostName = "127.0.0.1:1";
+    runTemplate({.type = 1004});
+    EXPECT_LT(clock.uptime(), std::chrono::seconds(1));
+}
+
+TEST_F(ReportPane, GivesUpOnEachSignatureAfterTenSecondsWhateverItsServerDoes)
+{
+    const SlowSignatures server;
+    page->location->HostName = server.host();
+    rows = Recordset::create({{"Text"}, {"SignatureVersionID1"}, {"SignatureVersionID2"}}, {{"", "1", "2"}});
+    const char* const names[] = {"PrescriberSignature1", "PrescriberSignature2"};
+    for (const char* name : names)
+        detail.Controls.Add<Signature>()->Name = name;
+
+    // The first picture trickles in and the second never comes. The page's timers run meanwhile, one in each wait.
+    test::ManualClock clock;
+    bool running = true;
+    Texts timers;
+    const auto note = [&](std::string timer) {
+        return [&, timer] { timers.push_back(timer + (running ? " during the run" : " after it")); };
+    };
+    const auto first = clock.setAlarm(std::chrono::seconds(5), note("first"));
+    const auto second = clock.setAlarm(std::chrono::seconds(15), note("second"));
+    runTemplate({.type = 1004});
+    running = false;
+
+    EXPECT_THAT(timers, ElementsAre("first during the run", "second during the run"));
+    EXPECT_GE(clock.uptime(), std::chrono::seconds(20));
+    EXPECT_LE(clock.uptime(), std::chrono::milliseconds(20'100));
+    for (const char* name : names) {
+        const auto& signature = *shown().Sections.findControl(name)->as<Signature>();
+        EXPECT_EQ(signature.ReadyState(), Signature::complete);
+        EXPECT_FALSE(signature.drawing);
+    }
+    EXPECT_EQ(server.closedConnections(), 2) << "nothing may go on loading";
+}
+
+TEST_F(ReportPane, APageMayLetGoOfTheViewerAndItselfWhileASignatureLoads)
+{
+    const SlowSignatures server;
+    page->location->HostName = server.host();
+    rows = Recordset::create({{"Text"}, {"SignatureVersionID2"}}, {{"", "2"}});
+    detail.Controls.Add<Signature>()->Name = "PrescriberSignature2";
+
+    test::ManualClock clock;
+    const auto letGo = clock.setAlarm(std::chrono::seconds(1), [&] {
+        stage.window().remove(*pane);
+        pane.reset();
+        stage.pageScript.reset();
+        page.reset();
+    });
+    runTemplate({.type = 1004});
+    EXPECT_FALSE(pane);
+    EXPECT_EQ(server.closedConnections(), 1);
 }
 
 TEST_F(ReportPane, TheBackgroundFileIsNamedByTheStoredIdentifier)

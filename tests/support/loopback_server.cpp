@@ -47,9 +47,9 @@ std::optional<HttpRequest> Peer::readRequest()
     return HttpRequest{head, read(contentLengthIn(head))};
 }
 
-void Peer::write(std::string_view bytes)
+bool Peer::write(std::string_view bytes)
 {
-    send(descriptor_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    return send(descriptor_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
 }
 
 std::string httpReply(std::string_view body, std::string_view headers, int status)

@@ -28,7 +28,8 @@ public:
     std::string read(std::size_t count);
     /// Nothing when the connection has ended.
     std::optional<HttpRequest> readRequest();
-    void write(std::string_view bytes);
+    /// False once the client has closed the connection.
+    bool write(std::string_view bytes);
 
 private:
     int descriptor_;
