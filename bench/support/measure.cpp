@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <stdexcept>
 #include <string>
 #include <sys/resource.h>
@@ -56,6 +57,34 @@ Cost measureOnce(const std::function<double()>& trial)
     return cost;
 }
 
+Cost runOnce(const std::vector<std::string>& command)
+{
+    std::vector<char*> arguments;
+    for (const std::string& word : command)
+        arguments.push_back(const_cast<char*>(word.c_str()));
+    arguments.push_back(nullptr);
+
+    std::fflush(stdout);
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = ::fork();
+    if (child < 0)
+        throw std::runtime_error("Cannot start " + command.front());
+    if (child == 0) {
+        const int nowhere = ::open("/dev/null", O_WRONLY);
+        ::dup2(nowhere, STDOUT_FILENO);
+        ::execvp(arguments.front(), arguments.data());
+        std::perror(arguments.front());
+        ::_exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error(command.front() + " failed");
+    return {seconds.count(), static_cast<double>(usage.ru_maxrss) / 1024};
+}
+
 } // namespace
 
 double secondsOf(const std::function<void()>& work)
@@ -70,6 +99,16 @@ Cost measure(const std::function<double()>& trial)
     Cost best = measureOnce(trial);
     for (int i = 1; i < trials; ++i) {
         const Cost cost = measureOnce(trial);
+        best = {std::min(best.seconds, cost.seconds), std::min(best.megabytes, cost.megabytes)};
+    }
+    return best;
+}
+
+Cost measureProgram(const std::vector<std::string>& command, int times)
+{
+    Cost best = runOnce(command);
+    for (int i = 1; i < times; ++i) {
+        const Cost cost = runOnce(command);
         best = {std::min(best.seconds, cost.seconds), std::min(best.megabytes, cost.megabytes)};
     }
     return best;

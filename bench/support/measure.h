@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 // A benchmark states its result as a ratio to a reference that it measures in the same run.
 
@@ -19,6 +21,10 @@ double secondsOf(const std::function<void()>& work);
 /// Runs `trial` in a child process, three times, and gives the lowest time and the lowest memory. The trial prepares
 /// what it needs, including any forms::Application, and returns the seconds of the part that counts.
 Cost measure(const std::function<double()>& trial);
+
+/// Runs a program `times` times, each in a fresh process, and gives the lowest wall time and the lowest memory of the
+/// whole process. A program that fails is an error.
+Cost measureProgram(const std::vector<std::string>& command, int times);
 
 /// Prints one line: the ratio, its target, and the two figures behind it.
 void reportRatio(std::string_view what, double ours, double reference, std::string_view unit, double target);
