@@ -77,8 +77,9 @@ void writeReply(const std::filesystem::path& file)
 {
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
     const std::string body = system::readFile(file);
-    const std::string answer = "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " +
-                               std::to_string(body.size()) + "\r\n\r\n" + body;
+    const std::string answer =
+        "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+        body;
     for (int connection; (connection = ::accept(listener, nullptr, nullptr)) >= 0; ::close(connection)) {
         std::string request;
         char buffer[65536];
@@ -88,8 +89,7 @@ void writeReply(const std::filesystem::path& file)
             if (head == std::string::npos)
                 continue;
             const std::size_t length = request.find("Content-Length: ");
-            const std::size_t size =
-                head + 4 + (length < head ? std::stoul(request.substr(length + 16)) : 0);
+            const std::size_t size = head + 4 + (length < head ? std::stoul(request.substr(length + 16)) : 0);
             if (request.size() < size)
                 continue;
             request.erase(0, size);
@@ -149,19 +149,15 @@ int main()
     writeReply(replyFile);
     system::replaceFile(folder / "page.js", page);
 
-    bench::Cost ours;
-    {
-        const Server server(replyFile);
-        ours = bench::measureProgram({(buildFolder() / "bin/qpx-host").string(), "--headless", "--profile",
-                                      (folder / "profile").string(), "--connect-to", server.address(),
-                                      (folder / "page.js").string()},
-                                     times);
-    }
-    const bench::Cost xmllint = bench::measureProgram({"xmllint", "--noout", replyFile.string()}, times);
-    bench::reportRatio("A page's first call for 100,000 rows of 13 columns: time", ours.seconds, xmllint.seconds,
-                       "s", 1.25);
-    bench::reportRatio("A page's first call for 100,000 rows of 13 columns: memory", ours.megabytes,
-                       xmllint.megabytes, "MB", 1.4);
+    const Server server(replyFile);
+    const auto [ours, xmllint] = bench::measurePrograms({(buildFolder() / "bin/qpx-host").string(), "--headless",
+                                                         "--profile", (folder / "profile").string(), "--connect-to",
+                                                         server.address(), (folder / "page.js").string()},
+                                                        {"xmllint", "--noout", replyFile.string()}, times);
+    bench::reportRatio("A page's first call for 100,000 rows of 13 columns: time", ours.seconds, xmllint.seconds, "s",
+                       1.25);
+    bench::reportRatio("A page's first call for 100,000 rows of 13 columns: memory", ours.megabytes, xmllint.megabytes,
+                       "MB", 1.4);
 
     std::filesystem::remove_all(folder);
     return bench::exitStatus();

@@ -104,12 +104,16 @@ Cost measure(const std::function<double()>& trial)
     return best;
 }
 
-Cost measureProgram(const std::vector<std::string>& command, int times)
+std::pair<Cost, Cost> measurePrograms(const std::vector<std::string>& first, const std::vector<std::string>& second,
+                                      int times)
 {
-    Cost best = runOnce(command);
+    const auto lower = [](const Cost& one, const Cost& other) {
+        return Cost{std::min(one.seconds, other.seconds), std::min(one.megabytes, other.megabytes)};
+    };
+    std::pair<Cost, Cost> best{runOnce(first), runOnce(second)};
     for (int i = 1; i < times; ++i) {
-        const Cost cost = runOnce(command);
-        best = {std::min(best.seconds, cost.seconds), std::min(best.megabytes, cost.megabytes)};
+        best.first = lower(best.first, runOnce(first));
+        best.second = lower(best.second, runOnce(second));
     }
     return best;
 }
