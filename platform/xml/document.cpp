@@ -17,10 +17,11 @@ constexpr int parserOptions = XML_PARSE_HUGE | XML_PARSE_NOENT | XML_PARSE_NONET
 
 using Parser = std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)>;
 
-/// The parser takes a copy of the text, so the prepared one is gone before the tree grows.
+/// The parser takes a copy of the text, so any prepared one is gone before the tree grows.
 Parser parserFor(std::string_view text)
 {
-    const std::string prepared = prepareForParser(text);
+    std::string buffer;
+    const std::string_view prepared = prepareForParser(text, buffer);
     if (prepared.empty())
         throw xmlError("There is no document element.");
     if (prepared.size() > Document::maxTextBytes)

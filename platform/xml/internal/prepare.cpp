@@ -20,11 +20,12 @@ constexpr auto needsALook = [] {
     return table;
 }();
 
+/// Most documents need no change at all, so the text is copied only from the first change on.
 class Preparation {
 public:
-    explicit Preparation(std::string_view text) : rest_(text) { prepared_.reserve(text.size() + text.size() / 16); }
+    explicit Preparation(std::string_view text) : text_(text), rest_(text), kept_(text.data()) {}
 
-    std::string run() &&
+    std::string_view run(std::string& buffer) &&
     {
         while (!rest_.empty()) {
             if (rest_.front() == '<')
@@ -32,7 +33,10 @@ public:
             else
                 characters();
         }
-        return std::move(prepared_);
+        if (!changed_)
+            return text_;
+        buffer = std::move(prepared_);
+        return buffer.append(kept_, text_.data() + text_.size());
     }
 
 private:
@@ -41,7 +45,7 @@ private:
         const std::string_view run = take(std::min(rest_.find('<'), rest_.size()));
         const bool wholeContent = afterStartTag_ && rest_.starts_with("</");
         if (!wholeContent && run.find_first_not_of(whiteSpace) == std::string_view::npos)
-            return;
+            return replace(run, "");
         if (depth_ == 0)
             throw xmlError("Text stands outside the document element.");
         value(run, Context::Text);
@@ -51,7 +55,7 @@ private:
     {
         afterStartTag_ = false;
         if (rest_.starts_with("</")) {
-            prepared_ += take(distanceTo(">") + 1);
+            take(distanceTo(">") + 1);
             depth_ = std::max(depth_ - 1, 0);
         } else if (rest_.starts_with("<?")) {
             verbatim("<?", "?>");
@@ -68,9 +72,9 @@ private:
 
     void verbatim(std::string_view opening, std::string_view closing)
     {
-        prepared_ += take(opening.size());
+        take(opening.size());
         value(take(distanceTo(closing)), Context::Verbatim);
-        prepared_ += take(closing.size());
+        take(closing.size());
     }
 
     void startTag()
@@ -84,14 +88,13 @@ private:
             const std::string_view passed = take(stop - rest_.begin() + 1);
             if (passed.find('\0') != std::string_view::npos)
                 throw xmlError("A tag holds a NUL character.");
-            prepared_ += passed;
             if (*stop == '>') {
                 afterStartTag_ = !passed.ends_with("/>");
                 depth_ += afterStartTag_;
                 return;
             }
             value(take(distanceTo({stop, 1})), Context::Attribute);
-            prepared_ += take(1);
+            take(1);
         }
         throw xmlError("An element has more than " + std::to_string(Document::maxAttributes) + " attributes.");
     }
@@ -100,7 +103,6 @@ private:
     {
         while (true) {
             const auto stop = std::ranges::find_if(text, [](unsigned char byte) { return needsALook[byte]; });
-            prepared_.append(text.data(), stop - text.begin());
             text.remove_prefix(stop - text.begin());
             if (text.empty())
                 return;
@@ -108,7 +110,7 @@ private:
         }
     }
 
-    /// Appends the character that `text` starts with, and returns the number of bytes that it took.
+    /// Rewrites the character that `text` starts with, if it must be, and returns the number of bytes that it took.
     std::size_t special(std::string_view text, Context context)
     {
         const char first = text.front();
@@ -117,15 +119,18 @@ private:
         if (first == '&' && context != Context::Verbatim)
             return reference(text);
 
+        std::string replacement;
+        std::size_t size = 1;
         if (first == '\r' && context == Context::Verbatim)
-            appendEscape(prepared_, '\r');
+            appendEscape(replacement, '\r');
         else if (first == '\r')
-            prepared_ += "&#13;";
+            replacement = "&#13;";
         else if ((first == '\n' || first == '\t') && context == Context::Attribute)
-            prepared_ += first == '\n' ? "&#10;" : "&#9;";
-        else
-            return storeNext(prepared_, text);
-        return 1;
+            replacement = first == '\n' ? "&#10;" : "&#9;";
+        else if (size = storeNext(replacement, text); replacement == text.substr(0, size))
+            return size;
+        replace(text.substr(0, size), replacement);
+        return size;
     }
 
     /// Only a reference to a character that the parser would refuse is resolved here.
@@ -137,12 +142,24 @@ private:
             std::uint32_t character = 0;
             const auto [stop, error] = std::from_chars(text.data() + (hex ? 3 : 2), end, character, hex ? 16 : 10);
             if (error == std::errc() && stop != end && *stop == ';' && needsEscape(character)) {
-                appendEscape(prepared_, character);
+                std::string escape;
+                appendEscape(escape, character);
+                replace(text.substr(0, stop + 1 - text.data()), escape);
                 return stop + 1 - text.data();
             }
         }
-        prepared_ += '&';
         return 1;
+    }
+
+    /// Puts `replacement` where `part` of the text stood.
+    void replace(std::string_view part, std::string_view replacement)
+    {
+        if (!changed_)
+            prepared_.reserve(text_.size() + text_.size() / 16);
+        changed_ = true;
+        prepared_.append(kept_, part.data());
+        prepared_ += replacement;
+        kept_ = part.data() + part.size();
     }
 
     std::string_view take(std::size_t count)
@@ -162,17 +179,21 @@ private:
 
     static Error endsTooSoon() { return xmlError("The text ends inside a tag."); }
 
+    const std::string_view text_;
     std::string_view rest_;
+    /// The changed text, up to where the text is kept as it stands.
     std::string prepared_;
+    const char* kept_;
+    bool changed_ = false;
     int depth_ = 0;
     bool afterStartTag_ = false;
 };
 
 } // namespace
 
-std::string prepareForParser(std::string_view text)
+std::string_view prepareForParser(std::string_view text, std::string& buffer)
 {
-    return Preparation(text).run();
+    return Preparation(text).run(buffer);
 }
 
 } // namespace qpx::xml
