@@ -181,11 +181,26 @@ private:
         if (size > self.limits_.replyBytes - self.body_.size())
             return CURL_WRITEFUNC_ERROR;
         try {
+            if (self.body_.empty())
+                self.expectBody();
             self.body_.append(data, size);
         } catch (const std::bad_alloc&) {
             return CURL_WRITEFUNC_ERROR;
         }
         return size;
+    }
+
+    /// A large body that grew as it came would be copied over and over, so it gets the room that the server announces.
+    /// What the server says is only a hint, and one that cannot be had leaves the body to grow.
+    void expectBody()
+    {
+        curl_off_t announced = -1;
+        curl_easy_getinfo(curl_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        try {
+            if (announced > 0)
+                body_.reserve(std::min(static_cast<std::size_t>(announced), limits_.replyBytes));
+        } catch (const std::bad_alloc&) {
+        }
     }
 
     /// When a kept connection dies without an answer, libcurl sends the request again on a new one. The server may
