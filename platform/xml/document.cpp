@@ -3,6 +3,7 @@
 #include "platform/automation/text.h"
 #include "platform/system/files.h"
 #include "platform/xml/internal/encoding.h"
+#include "platform/xml/internal/loading.h"
 #include "platform/xml/internal/prepare.h"
 #include "platform/xml/internal/stored_text.h"
 #include "platform/xml/internal/tree.h"
@@ -32,8 +33,13 @@ Parser parserFor(std::string_view text)
     return parser;
 }
 
+/// Goes past the handlers that turn a load's errors into a failed load.
+struct StreamFailure {
+    std::exception_ptr raised;
+};
+
 /// Builds in the given document rather than in a new one, because its detached nodes still refer to it.
-void parseInto(xmlDoc* document, std::string_view text)
+void parseInto(xmlDoc* document, std::string_view text, ChildStream* stream)
 {
     const Parser parser = parserFor(text);
     xmlDictReference(document->dict);
@@ -41,19 +47,14 @@ void parseInto(xmlDoc* document, std::string_view text)
     xmlCtxtUseOptions(parser.get(), parserOptions);
     parser->loadsubset |= XML_SKIP_IDS;
     parser->myDoc = document;
-    parser->sax->startDocument = nullptr;
 
-    std::array<char, 200> firstError{};
-    parser->_private = &firstError;
-    parser->sax->serror = [](void* context, auto* error) {
-        auto& message = *static_cast<decltype(firstError)*>(static_cast<xmlParserCtxt*>(context)->_private);
-        if (!message.front() && error->level >= XML_ERR_ERROR && error->code != XML_WAR_NS_URI)
-            view(reinterpret_cast<const xmlChar*>(error->message)).copy(message.data(), message.size() - 1);
-    };
-
+    Loading loading(*parser, stream);
     const bool wellFormed = xmlParseDocument(parser.get()) == 0;
-    if (firstError.front() || !wellFormed)
-        throw xmlError("The text is not well-formed: " + text::trim(text::replaceAll(firstError.data(), "\n", " ")));
+    if (loading.streamFailure())
+        throw StreamFailure{loading.streamFailure()};
+    if (!loading.firstError().empty() || !wellFormed)
+        throw xmlError("The text is not well-formed: " +
+                       text::trim(text::replaceAll(std::string(loading.firstError()), "\n", " ")));
 }
 
 } // namespace
@@ -67,7 +68,7 @@ DocumentPtr Document::parse(std::string_view text)
     return document;
 }
 
-bool Document::loadXML(std::string_view text)
+bool Document::loadXML(std::string_view text, ChildStream* stream)
 {
     xmlNode* const top = Tree::of(*this);
     Tree::detachChildren(top);
@@ -76,7 +77,10 @@ bool Document::loadXML(std::string_view text)
             const std::string name(declarationName);
             Tree::append(top, xmlNewDocPI(top->doc, chars(name), chars(toStored(declaration->content))));
         }
-        parseInto(top->doc, text);
+        parseInto(top->doc, text, stream);
+    } catch (const StreamFailure& failure) {
+        fail("");
+        std::rethrow_exception(failure.raised);
     } catch (const Error& error) {
         return fail(error.description());
     }
@@ -84,14 +88,16 @@ bool Document::loadXML(std::string_view text)
     return true;
 }
 
-bool Document::loadBytes(std::string_view bytes)
+bool Document::loadBytes(std::string_view bytes, ChildStream* stream)
 {
+    std::string buffer;
+    std::string_view text;
     try {
-        std::string buffer;
-        return loadXML(decodeBytes(bytes, buffer));
+        text = decodeBytes(bytes, buffer);
     } catch (const Error& error) {
         return fail(error.description());
     }
+    return loadXML(text, stream);
 }
 
 bool Document::load(std::string_view path)

@@ -5,6 +5,57 @@
 
 namespace qpx::xml {
 
+/// A child element that a ChildStream takes by its start tag alone, for as long as the call lasts.
+class StartTag {
+public:
+    std::string_view namespaceUri() const { return namespaceUri_; }
+    std::string_view baseName() const { return baseName_; }
+    /// As Element::forEachAttribute visits them.
+    void forEachAttribute(const std::function<void(const AttributeView&)>& visit) const;
+
+private:
+    friend class Loading;
+    /// The parser's names and attributes: five pointers to each attribute, from its local name to its value's end.
+    StartTag(std::string_view namespaceUri, std::string_view baseName, const unsigned char* const* attributes,
+             int attributeCount)
+        : namespaceUri_(namespaceUri), baseName_(baseName), attributes_(attributes), attributeCount_(attributeCount)
+    {
+    }
+
+    std::string_view namespaceUri_;
+    std::string_view baseName_;
+    const unsigned char* const* attributes_;
+    int attributeCount_;
+};
+
+/// Takes the child elements of chosen elements one at a time, each as soon as it has loaded, so that a large document
+/// never stands whole as a tree. A chosen element is left without children: its text, comments and instructions are
+/// dropped. An exception that the stream raises ends the load, and reaches the caller once the document is empty.
+class ChildStream {
+public:
+    ChildStream(std::string_view namespaceUri, std::string_view baseName)
+        : namespaceUri(namespaceUri), baseName(baseName)
+    {
+    }
+    virtual ~ChildStream() = default;
+
+    /// Asked at the start of each element of this name, once its attributes and everything before it have loaded,
+    /// unless it lies inside an element whose children are taken.
+    virtual bool takesChildrenOf(const Element& element) = 0;
+    /// A whole child of a chosen element. It leaves the tree when this returns.
+    virtual void take(const Element& child) = 0;
+    /// Whether the stream has no use for what a child of this name holds. Such a child comes to takeStartTag as
+    /// soon as its start tag has loaded, and the parser only checks its content.
+    virtual bool needsOnlyStartTag(std::string_view /*namespaceUri*/, std::string_view /*baseName*/) const
+    {
+        return false;
+    }
+    virtual void takeStartTag(const StartTag& /*child*/) {}
+
+    const std::string_view namespaceUri;
+    const std::string_view baseName;
+};
+
 /// "MSXML2.DOMDocument".
 ///
 /// Loading replaces the content. Text that is not well-formed, has a DOCTYPE or passes a limit leaves the document
@@ -26,9 +77,9 @@ public:
     const TypeInfo& type() const override;
 
     /// Loads text, whatever encoding its declaration names.
-    bool loadXML(std::string_view text);
+    bool loadXML(std::string_view text, ChildStream* stream = nullptr);
     /// Loads the bytes of a file or a reply: UTF-8, or UTF-16 or Windows-1252 where a mark or the declaration says so.
-    bool loadBytes(std::string_view bytes);
+    bool loadBytes(std::string_view bytes, ChildStream* stream = nullptr);
     /// Loads a file. `path` is a component's or a page's, as system::nativePath takes it.
     bool load(std::string_view path);
     /// Why the last load failed; empty if it did not.
