@@ -108,6 +108,8 @@ public:
     void setFilter(RowFilter filter);
 
 private:
+    friend class RecordsetStream;
+
     void open(Table table);
     Row& current() const;
     Row& editable();

@@ -1,4 +1,5 @@
 #include "platform/automation/text.h"
+#include "platform/data/recordset_stream.h"
 #include "platform/xml/document.h"
 #include "tests/platform/data/fixtures.h"
 #include "tests/support/loopback_server.h"
@@ -233,6 +234,61 @@ TEST(RecordsetXml, ADamagedDocumentLeavesTheRecordsetClosed)
         Recordset rows;
         EXPECT_ERROR(DataError::Failed, rows.Open(*xml::Document::parse(text)));
         EXPECT_ERROR(DataError::Closed, rows.RecordCount());
+    }
+}
+
+/// A recordset's XML form, or how reading it failed.
+std::string outcomeOf(const std::function<RecordsetPtr()>& read)
+{
+    try {
+        return read()->toXml();
+    } catch (const Error& error) {
+        return "error " + std::to_string(error.number()) + ": " + error.description();
+    }
+}
+
+TEST(RecordsetXml, RowsReadAsTheDocumentLoadsGiveWhatTheWholeTreeGives)
+{
+    const std::string rows = "<rs:data><z:row c0='a' ID='1'/></rs:data>";
+    const std::string schemaOnly = text::replaceAll(lettersSchema, opening, "");
+    const struct {
+        std::string text;
+        bool streamed;
+    } cases[] = {
+        {plainLetters, true},
+        {changedLetters, true},
+        {text::replaceAll(changedLetters, "rs:updatable='true'", ""), true},
+        {lettersSchema +
+             "<rs:data><z:row c0='a' ID='1'><x/>text</z:row><!--c--><y ID='x'/>b<z:row ID='2'/></rs:data></xml>",
+         true},
+        {lettersSchema + "<rs:data><z:row c0='no key'/><z:row ID='2'/></rs:data></xml>", true},
+        {lettersSchema + "<rs:data><rs:update><z:row ID='1'/></rs:update></rs:data></xml>", true},
+        {lettersSchema + rows + "<rs:data><z:row ID='2'/></rs:data></xml>", true},
+        {oneValue("dt:type='int'", "1x"), true},
+        {oneValue("dt:type='dateTime'", "2021-02-30T00:00:00"), true},
+        {opening + rows + schemaOnly + "</xml>", false},
+        {opening + "<other>" + rows + "</other>" + schemaOnly + "</xml>", false},
+        {oneValue("dt:type='int' dt:maxLength='four'", "1"), false},
+        {opening + rows + "</xml>", false},
+    };
+    for (const auto& [text, streamed] : cases) {
+        SCOPED_TRACE(text::right(text, 200));
+        const std::string whole =
+            outcomeOf([&] { return Recordset::fromXml(*xml::Document::parse(text)->documentElement()); });
+
+        RecordsetStream stream([](const xml::Element& root) { return root.baseName() == "xml"; });
+        const auto document = xml::Document::create();
+        ASSERT_TRUE(document->loadXML(text, &stream)) << document->parseError();
+        const auto root = document->documentElement();
+        bool wasStreamed = true;
+        EXPECT_EQ(outcomeOf([&] {
+                      auto recordset = stream.recordsetOf(*root);
+                      wasStreamed = recordset != nullptr;
+                      return recordset ? recordset : Recordset::fromXml(*root);
+                  }),
+                  whole);
+        EXPECT_EQ(wasStreamed, streamed);
+        EXPECT_EQ(document->selectElements("//rs:data[1]/*").empty(), streamed);
     }
 }
 
