@@ -2,6 +2,7 @@
 
 #include "platform/automation/describe.h"
 #include "xmlclient/markers.h"
+#include "xmlclient/reply.h"
 #include "xmlclient/values.h"
 #include "xmlclient/wire.h"
 
@@ -68,11 +69,16 @@ void XMLDataClient::writeCall(xml::Element& root) const
 
 void XMLDataClient::setQPXXMLDOM(const xml::DocumentPtr& reply)
 {
-    Document = reply;
-    if (!reply)
+    read({reply, nullptr});
+}
+
+void XMLDataClient::read(const Reply& reply)
+{
+    Document = reply.document;
+    if (!reply.document)
         return;
-    ValueReader values;
-    for (const auto& element : replyRoot(*reply, dataClientSource)->childElements())
+    ValueReader values(reply.recordsets.get());
+    for (const auto& element : replyRoot(*reply.document, dataClientSource)->childElements())
         readElement(*element, values);
     Document = nullptr;
 }

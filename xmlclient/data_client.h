@@ -6,6 +6,7 @@
 namespace qpx::xmlclient {
 
 class ValueReader;
+struct Reply;
 
 /// One call or one reply in memory, and the way between it and its XML document.
 class XMLDataClient : public Object {
@@ -23,6 +24,8 @@ public:
     xml::DocumentPtr QPXXMLDOM();
     /// Reads a reply, and raises the error that it carries. Its parameters are added to those already there.
     void setQPXXMLDOM(const xml::DocumentPtr& reply);
+    /// The same for a reply whose recordsets were streamed.
+    void read(const Reply& reply);
 
     bool FailedAuthenticate() const { return redirectPath_.has_value(); }
     std::string RedirectPath() const { return redirectPath_.value_or(""); }

@@ -3,10 +3,12 @@
 #include "common/server_address.h"
 #include "platform/automation/classes.h"
 #include "platform/automation/text.h"
+#include "platform/http/request.h"
 #include "platform/system/settings.h"
 #include "xmlclient/data_client.h"
 #include "xmlclient/envelope.h"
 #include "xmlclient/markers.h"
+#include "xmlclient/reply.h"
 
 #include <algorithm>
 #include <limits>
@@ -28,11 +30,11 @@ std::shared_ptr<XMLDataClient> makeCall(const std::string& className, const std:
     return call;
 }
 
-xml::DocumentPtr withoutDeclaration(xml::DocumentPtr document)
+Reply withoutDeclaration(Reply reply)
 {
-    if (const auto first = document->firstChild(); first && first->baseName() == "xml")
-        document->removeChild(first);
-    return document;
+    if (const auto first = reply.document->firstChild(); first && first->baseName() == "xml")
+        reply.document->removeChild(first);
+    return reply;
 }
 
 void writeBack(const XMLDataClient& reply, Arguments arguments)
@@ -87,11 +89,11 @@ Variant QPXExecute::QPXEXEC(std::string& className, std::string& methodName, Arg
     const ObjectPtr security = security_;
     const auto outgoing = m_bUseEncryption ? sealCall(*plain, *security, methodName) : plain;
 
-    const auto incoming = withoutDeclaration(post(*outgoing, Path));
-    if (const auto sealed = scanReply(*incoming))
-        incoming->loadXML(unsealReply(*sealed, required(security)));
+    Reply incoming = withoutDeclaration(post(*outgoing, Path));
+    if (const auto sealed = scanReply(*incoming.document))
+        incoming = loadReply(unsealReply(*sealed, required(security)));
     XMLDataClient reply;
-    reply.setQPXXMLDOM(incoming);
+    reply.read(incoming);
 
     Variant result = reply.ReturnValue;
     if (reply.FailedAuthenticate())
@@ -106,7 +108,7 @@ Variant QPXExecute::QPXEXEC(std::string& className, std::string& methodName, Arg
 Variant QPXExecute::QPXEXECByteArray(const std::string& className, const std::string& methodName, Arguments arguments)
 {
     XMLDataClient reply;
-    reply.setQPXXMLDOM(withoutDeclaration(post(*makeCall(className, methodName, arguments)->QPXXMLDOM(), Path)));
+    reply.read(withoutDeclaration(post(*makeCall(className, methodName, arguments)->QPXXMLDOM(), Path)));
     if (reply.FailedAuthenticate())
         return refuseLogin(reply, "parentWindow");
     writeBack(reply, arguments);
@@ -116,11 +118,11 @@ Variant QPXExecute::QPXEXECByteArray(const std::string& className, const std::st
 Variant QPXExecute::QPXEXECAsync(const std::string& className, const std::string& methodName, Arguments arguments)
 {
     XMLDataClient reply;
-    reply.setQPXXMLDOM(post(*makeCall(className, methodName, arguments)->QPXXMLDOM(), asyncPath));
+    reply.read(post(*makeCall(className, methodName, arguments)->QPXXMLDOM(), asyncPath));
     return reply.FailedAuthenticate() ? refuseLogin(reply, "window") : Variant();
 }
 
-xml::DocumentPtr QPXExecute::post(const xml::Document& call, std::string path) const
+Reply QPXExecute::post(const xml::Document& call, std::string path) const
 {
     const auto pageServer = common::serverAddress(Document);
     const std::string address = (pageServer ? *pageServer : GetDebugServer()) + path;
@@ -129,7 +131,13 @@ xml::DocumentPtr QPXExecute::post(const xml::Document& call, std::string path) c
     required(request).call("Open", "POST", address, false);
     request->call("setRequestHeader", "content-type", "text/xml");
     request->call("send", call.xml());
-    return objectAs<xml::Document>(request->call("responseXML"));
+    // The platform's request object hands over the reply's text, so that its recordsets can be read as it loads.
+    if (const auto own = std::dynamic_pointer_cast<http::Request>(request)) {
+        Reply reply{xml::Document::create(), replyRecordsets()};
+        own->loadResponse(*reply.document, reply.recordsets.get());
+        return reply;
+    }
+    return {objectAs<xml::Document>(request->call("responseXML")), nullptr};
 }
 
 Variant QPXExecute::refuseLogin(const XMLDataClient& reply, std::string_view windowProperty) const

@@ -5,6 +5,7 @@
 namespace qpx::xmlclient {
 
 class XMLDataClient;
+struct Reply;
 
 /// The call object: it carries calls to the application server, and offers pages the client utilities besides.
 /// Its published members are in execute_interface.cpp.
@@ -34,7 +35,7 @@ public:
     Variant QPXEXECAsync(const std::string& className, const std::string& methodName, Arguments arguments);
 
 private:
-    xml::DocumentPtr post(const xml::Document& call, std::string path) const;
+    Reply post(const xml::Document& call, std::string path) const;
     Variant refuseLogin(const XMLDataClient& reply, std::string_view windowProperty) const;
 
     std::string serverName_;

@@ -3,6 +3,7 @@
 #include "platform/automation/number_text.h"
 #include "platform/data/errors.h"
 #include "platform/data/recordset.h"
+#include "platform/data/recordset_stream.h"
 #include "xmlclient/markers.h"
 #include "xmlclient/wire.h"
 
@@ -140,17 +141,6 @@ std::string floatingTextOf(const Variant& value)
     return floatingText(toDouble(value), usual);
 }
 
-Variant readRecordset(const xml::Element& element)
-{
-    const auto children = element.childNodes();
-    if (children.size() != 1)
-        return {};
-    const auto root = std::dynamic_pointer_cast<xml::Element>(children.front());
-    if (!root)
-        throw data::dataError(data::DataError::Failed, "The value is not a recordset.");
-    return data::Recordset::fromXml(*root);
-}
-
 Variant readDocument(const xml::Element& element)
 {
     const auto document = xml::Document::create();
@@ -229,6 +219,21 @@ Variant ValueReader::read(const xml::Element& element)
     if (typeName == arrayType)
         return readArray(element);
     return readScalar(element, subtypeNamed(typeName).value_or(Variant::Type::Empty));
+}
+
+Variant ValueReader::readRecordset(const xml::Element& element)
+{
+    const auto children = element.childNodes();
+    if (children.size() != 1)
+        return {};
+    const auto root = std::dynamic_pointer_cast<xml::Element>(children.front());
+    if (!root)
+        throw data::dataError(data::DataError::Failed, "The value is not a recordset.");
+    if (recordsets_) {
+        if (auto streamed = recordsets_->recordsetOf(*root))
+            return streamed;
+    }
+    return data::Recordset::fromXml(*root);
 }
 
 Variant ValueReader::readArray(const xml::Element& element)

@@ -104,11 +104,16 @@ std::string Request::responseText() const
 ObjectPtr Request::responseXML() const
 {
     const auto document = xml::Document::create();
-    if (isAnsi(received()))
-        document->loadXML(responseText());
-    else
-        document->loadBytes(received().body);
+    loadResponse(*document);
     return document;
+}
+
+void Request::loadResponse(xml::Document& document, xml::ChildStream* stream) const
+{
+    if (isAnsi(received()))
+        document.loadXML(responseText(), stream);
+    else
+        document.loadBytes(received().body, stream);
 }
 
 Message& Request::opened()

@@ -3,6 +3,11 @@
 #include "platform/automation/object.h"
 #include "platform/http/fetch.h"
 
+namespace qpx::xml {
+class ChildStream;
+class Document;
+} // namespace qpx::xml
+
 namespace qpx::http {
 
 /// The request object, "Microsoft.XMLHTTP". It can be opened and sent any number of times.
@@ -23,6 +28,8 @@ public:
     std::string responseText() const;
     /// A new document at every read. It has no nodes when the reply is not well-formed XML.
     ObjectPtr responseXML() const;
+    /// Loads the reply as responseXML does, and lets the stream take some of its elements as they load.
+    void loadResponse(xml::Document& document, xml::ChildStream* stream = nullptr) const;
 
 private:
     Message& opened();
