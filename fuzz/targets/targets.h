@@ -13,6 +13,9 @@ namespace qpx::fuzz {
 
 /// The body of a server's reply to a call.
 void reply(std::string_view input);
+/// The same, read as the call object reads it, its recordsets streamed while it loads. It must give what its whole tree
+/// gives.
+void streamedReply(std::string_view input);
 
 // These three take a document's content without its heading, since no mutation would get past the checksum.
 void layout(std::string_view input);
@@ -44,8 +47,8 @@ struct Target {
 };
 
 constexpr Target targets[] = {
-    {"reply", reply},   {"layout", layout},   {"pages", savedPages}, {"letter", letterBody},
-    {"script", script}, {"formula", formula}, {"rtf", rtf},          {"svg", svg},
+    {"reply", reply},   {"streamed", streamedReply}, {"layout", layout}, {"pages", savedPages}, {"letter", letterBody},
+    {"script", script}, {"formula", formula},        {"rtf", rtf},       {"svg", svg},
 };
 
 /// Runs a step that no input may make fail, such as reading back what we wrote ourselves.
