@@ -78,21 +78,11 @@ public:
 
     Reply perform()
     {
-        setRoute();
-        setTrust();
-        setMethodAndBody();
-        setHeaders();
-        setCallbacks();
-        if (const CURLcode code = curl_easy_perform(curl_); code != CURLE_OK)
-            throw failed(code);
-        receiveCookies();
-
-        long status = 0;
-        curl_easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &status);
-        return {static_cast<std::int32_t>(status), textInfo(CURLINFO_CONTENT_TYPE), std::move(body_)};
+        prepare();
+        return finish(curl_easy_perform(curl_));
     }
 
-    /// What perform() does before and after libcurl's work, for a handle that someone else performs.
+    /// Sets the handle up for the request, for this exchange or for a caller that performs the handle itself.
     void prepare()
     {
         setRoute();
@@ -102,6 +92,7 @@ public:
         setCallbacks();
     }
 
+    /// The reply, once libcurl has finished with the handle.
     Reply finish(CURLcode code)
     {
         if (code != CURLE_OK)
@@ -305,7 +296,7 @@ Reply fetch(Message message, const Limits& limits)
             return reply;
         redirect(message, Url::parse(target), reply.status);
     }
-    throw errorFor(Failure::InvalidReply, "The request to " + message.url.authority() + " is redirected without end");
+    throw internal::endlessRedirects(message);
 }
 
 } // namespace qpx::http
