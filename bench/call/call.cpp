@@ -3,6 +3,7 @@
 // costs almost nothing.
 
 #include "bench/support/measure.h"
+#include "bench/support/patients.h"
 #include "platform/data/recordset.h"
 #include "platform/system/files.h"
 #include "xmlclient/data_client.h"
@@ -17,40 +18,18 @@
 #include <stdexcept>
 
 using namespace qpx;
-using data::FieldType;
 
 namespace {
 
-constexpr std::int32_t rowCount = 100'000;
 constexpr int times = 5;
 
 /// The reply of a search, as the server writes it.
 std::string reply()
 {
-    std::vector<std::vector<Variant>> rows;
-    for (std::int32_t id = 0; id < rowCount; ++id) {
-        const std::string number = std::to_string(100'000 + id);
-        rows.push_back({id, "Lastname" + number, "Zoë", "Q", Date{20'000.0 + id % 20'000}, "900-" + number,
-                        "555-" + number, number + " O'Connell Street\r\nFlat 2", "Springfield", id % 3,
-                        Currency{id * 125}, id / 7.0, id % 2 == 0});
-    }
     xmlclient::XMLDataClient reply;
     reply.ClassName = "Patients";
     reply.MethodName = "Search";
-    reply.ReturnValue = data::Recordset::create({{"PatientID", FieldType::Integer},
-                                                 {"LastName"},
-                                                 {"FirstName"},
-                                                 {"MiddleName"},
-                                                 {"DateOfBirth", FieldType::DBTimeStamp},
-                                                 {"SSN"},
-                                                 {"Phone"},
-                                                 {"Address"},
-                                                 {"City"},
-                                                 {"GenderID", FieldType::SmallInt},
-                                                 {"Balance", FieldType::Currency},
-                                                 {"Weight", FieldType::Double},
-                                                 {"Active", FieldType::Boolean}},
-                                                std::move(rows));
+    reply.ReturnValue = bench::patients();
     return reply.QPXXMLDOM()->xml();
 }
 

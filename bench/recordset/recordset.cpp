@@ -3,6 +3,7 @@
 #include "platform/data/recordset.h"
 
 #include "bench/support/measure.h"
+#include "bench/support/patients.h"
 #include "platform/system/files.h"
 #include "platform/xml/document.h"
 
@@ -11,43 +12,14 @@
 #include <cstdlib>
 
 using namespace qpx;
-using data::FieldType;
 
 namespace {
-
-constexpr std::int32_t rowCount = 100'000;
-
-std::string patients()
-{
-    std::vector<std::vector<Variant>> rows;
-    for (std::int32_t id = 0; id < rowCount; ++id) {
-        const std::string number = std::to_string(100'000 + id);
-        rows.push_back({id, "Lastname" + number, "Zoë", "Q", Date{20'000.0 + id % 20'000}, "900-" + number,
-                        "555-" + number, number + " O'Connell Street\r\nFlat 2", "Springfield", id % 3,
-                        Currency{id * 125}, id / 7.0, id % 2 == 0});
-    }
-    return data::Recordset::create({{"PatientID", FieldType::Integer},
-                                    {"LastName"},
-                                    {"FirstName"},
-                                    {"MiddleName"},
-                                    {"DateOfBirth", FieldType::DBTimeStamp},
-                                    {"SSN"},
-                                    {"Phone"},
-                                    {"Address"},
-                                    {"City"},
-                                    {"GenderID", FieldType::SmallInt},
-                                    {"Balance", FieldType::Currency},
-                                    {"Weight", FieldType::Double},
-                                    {"Active", FieldType::Boolean}},
-                                   std::move(rows))
-        ->toXml();
-}
 
 /// In a process of its own, so that the memory it takes counts for neither side.
 void writePatients(const std::filesystem::path& file)
 {
     bench::measure([&] {
-        system::replaceFile(file, patients());
+        system::replaceFile(file, bench::patients()->toXml());
         return 0.0;
     });
 }
