@@ -108,8 +108,12 @@ std::partial_ordering compareNumbers(const Variant& left, const Variant& right)
         return toDecimal(left) <=> toDecimal(right);
     if (either(Type::Currency) && size < 9.2e14)
         return toCurrency(left) <=> toCurrency(right);
-    if (either(Type::Single) && either(Type::Double) && size <= std::numeric_limits<float>::max())
-        return toSingle(left) <=> toSingle(right);
+    if (either(Type::Single) && either(Type::Double)) {
+        const auto leftSingle = nearestSingle(leftNumber);
+        const auto rightSingle = nearestSingle(rightNumber);
+        if (leftSingle && rightSingle)
+            return *leftSingle <=> *rightSingle;
+    }
     return leftNumber <=> rightNumber;
 }
 
@@ -185,10 +189,21 @@ std::int32_t toLong(const Variant& value)
 
 float toSingle(const Variant& value)
 {
-    const double number = toDouble(value);
-    if (std::abs(number) > std::numeric_limits<float>::max())
+    const auto single = nearestSingle(toDouble(value));
+    if (!single)
         throw Error(ErrorCode::Overflow);
-    return static_cast<float>(number);
+    return *single;
+}
+
+std::optional<float> nearestSingle(double number)
+{
+    constexpr double largest = std::numeric_limits<float>::max();
+    // Halfway from 0x1.fffffep127 to 0x1p128: a tie goes to the even neighbour, which is the infinite one.
+    constexpr double roundsToInfinity = 0x1.ffffffp127;
+    if (std::abs(number) >= roundsToInfinity)
+        return std::nullopt;
+    // A number just beyond the largest Single rounds down to it. The clamp says so without leaving it to the cast.
+    return static_cast<float>(std::clamp(number, -largest, largest));
 }
 
 double toDouble(const Variant& value)

@@ -17,7 +17,11 @@ bool toBoolean(const Variant& value);
 std::uint8_t toByte(const Variant& value);
 std::int16_t toInteger(const Variant& value);
 std::int32_t toLong(const Variant& value);
+/// Rounds to the nearest Single.
 float toSingle(const Variant& value);
+/// The Single nearest to the number, or nothing where that would be infinite, which is from halfway between the
+/// largest Single and 2^128 on.
+std::optional<float> nearestSingle(double number);
 double toDouble(const Variant& value);
 /// A Single, Double or Date counts by its exact binary value, rounded half to even at the fourth decimal.
 Currency toCurrency(const Variant& value);

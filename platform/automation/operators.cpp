@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <limits>
 #include <type_traits>
 #include <utility>
 
@@ -51,8 +50,10 @@ Variant floatingResult(double value, Type narrowest)
 {
     if (!std::isfinite(value))
         throw Error(ErrorCode::Overflow);
-    if (narrowest == Type::Single && std::abs(value) <= std::numeric_limits<float>::max())
-        return static_cast<float>(value);
+    if (narrowest == Type::Single) {
+        if (const auto single = nearestSingle(value))
+            return *single;
+    }
     return value;
 }
 

@@ -4,6 +4,7 @@
 #include "tests/support/automation.h"
 #include "xmlclient/markers.h"
 
+#include <cmath>
 #include <limits>
 
 namespace qpx::xmlclient {
@@ -149,6 +150,11 @@ TEST(Values, TravelAsTheirTypeNameAndText)
         {0.1 + 0.2, parameter("Double", "0.30000000000000004")},
         {-std::numeric_limits<double>::max(), parameter("Double", "-1.7976931348623157E+308")},
         {16777216.0F, parameter("Single", "16777216")},
+        {std::numeric_limits<float>::max(), parameter("Single", "3.4028235E+38")},
+        {-std::numeric_limits<float>::max(), parameter("Single", "-3.4028235E+38")},
+        {std::numeric_limits<float>::min(), parameter("Single", "1.1754944E-38")},
+        {std::nextafter(std::numeric_limits<float>::min(), 0.F), parameter("Single", "1.1754942E-38")},
+        {0.3F, parameter("Single", "0.3")},
         {Currency{185'000}, parameter("Currency", "18.5")},
         {Date::from({1900, 1, 1, 12}), parameter("Date", "2.5")},
         {Date::from({2023, 3, 15, 8}), parameter("Date", "45000.333333333336")},
@@ -186,6 +192,7 @@ TEST(Values, ReadWhatOnlyAServerWrites)
     } cases[] = {
         {parameter("Variant", "12"), "12"},
         {parameter("Boolean", "-1"), true},
+        {parameter("Single", "3.40282347E+38"), std::numeric_limits<float>::max()},
         {parameter("Date", "3/15/2023 6:00:00 PM"), Date{45000.75}},
         {parameter("Long", "5") + parameter("Unheard", "6"), 5},
         {parameter("Recordset"), {}},
@@ -205,6 +212,7 @@ TEST(Values, ThatDoNotFitTheirTypeAreErrors)
     const std::pair<std::string, ErrorCode> cases[] = {
         {parameter("Long", "abc"), ErrorCode::TypeMismatch},
         {parameter("Integer", "32768"), ErrorCode::Overflow},
+        {parameter("Single", "3.4028235677973366E+38"), ErrorCode::Overflow},
         {parameter("Date", "1E9"), ErrorCode::Overflow},
         {parameter("DOMDocument"), ErrorCode::InvalidCall},
         {parameter("Array()", "", R"( DIMENSION="1" DIM1LB="5")"), ErrorCode::SubscriptOutOfRange},

@@ -9,7 +9,9 @@ const echo = value => call(exec, "QPXEXEC", diagnostics, "Echo", value);
 
 for (const [value, type] of [
     [" <Müller & Sons>\r\n\t", "String"], ["", "String"], [-70000, "Long"], [-12, "Integer"], [true, "Boolean"],
-    [200, "Byte"], [0.125, "Decimal"], [6.5e30, "Double"], [1.5, "Single"], [18.25, "Currency"],
+    [200, "Byte"], [0.125, "Decimal"], [6.5e30, "Double"], [1.5, "Single"], [3.4028234663852886e38, "Single"],
+    [-3.4028234663852886e38, "Single"], [1.1754943508222875e-38, "Single"], [1.1754942106924411e-38, "Single"],
+    [18.25, "Currency"],
     [92233720368547.75, "Currency"], [-922337203685477.5, "Currency"], [987654321098.0625, "Currency"],
     [new Date(1961, 6, 9, 16, 20, 5), "Date"], [null, "Null"], [undefined, "Empty"], [null, "Nothing"],
 ]) {

@@ -2,6 +2,8 @@
 
 #include "tests/support/automation.h"
 
+#include <limits>
+
 namespace qpx {
 namespace {
 
@@ -36,6 +38,8 @@ TEST(Arithmetic, GivesTheValueInTheRightSubtype)
         {multiply, Currency{125000}, 3, Currency{375000}},
         {multiply, Currency{125000}, 0.5, 6.25},
         {multiply, 0x1p100F, 0x1p100F, 0x1p200},
+        {add, std::numeric_limits<float>::max(), 0x1p102F, std::numeric_limits<float>::max()}, // A Single still,
+        {add, std::numeric_limits<float>::max(), 0x1p103F, 0x1.ffffffp127}, // until it lies halfway to infinity.
         {divide, Integer{1}, Integer{4}, 0.25},
         {divide, 1.0F, Integer{4}, 0.25F},
         {divide, Currency{10000}, Currency{80000}, 0.125},

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <iomanip>
+#include <limits>
 
 namespace qpx {
 namespace {
@@ -126,6 +127,44 @@ TEST(Conversion, TakesAFloatingNumberIntoCurrencyByItsExactValue)
 
     for (const double beyond : {922337203685477.625, -922337203685477.625, 1e300, -HUGE_VAL, std::nan("")})
         EXPECT_ERROR(ErrorCode::Overflow, toCurrency(beyond)) << beyond;
+}
+
+TEST(Conversion, RoundsToTheNearestSingleUpToHalfwayToInfinity)
+{
+    constexpr float largest = std::numeric_limits<float>::max();
+    constexpr double halfway = 3.4028235677973366e38;
+    const struct {
+        Variant value;
+        std::optional<float> single;
+    } cases[] = {
+        {"3.4028235E+38", largest},
+        {"3.40282347E+38", largest},
+        {"-3.4028235E+38", -largest},
+        {double{largest}, largest},
+        {std::nextafter(halfway, 0.0), largest},
+        {-std::nextafter(halfway, 0.0), -largest},
+        {halfway, std::nullopt},
+        {"3.4028235677973366E+38", std::nullopt}, // The text is the Double halfway.
+        {"-3.4028236E+38", std::nullopt},
+        {1e39, std::nullopt},
+        {"1.17549435E-38", std::numeric_limits<float>::min()},
+        {"1.1754942E-38", std::nextafter(std::numeric_limits<float>::min(), 0.F)},
+        {"1e-46", 0.F},
+        {"0.3", 0.3F},
+        {-2.5, -2.5F},
+        {"16777217", 16777216.F},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::setprecision(17) << toString(c.value));
+        if (c.single)
+            EXPECT_EQ(Variant(toSingle(c.value)), Variant(*c.single));
+        else
+            EXPECT_ERROR(ErrorCode::Overflow, toSingle(c.value));
+    }
+
+    // Against a Single, a Double is that Single when it rounds to it, and otherwise it is larger.
+    EXPECT_TRUE(compare(largest, std::nextafter(halfway, 0.0)) == 0);
+    EXPECT_TRUE(compare(largest, halfway) < 0);
 }
 
 TEST(Conversion, RecognisesDates)
