@@ -45,12 +45,21 @@ void CtlSearch::initProperties()
     setFont(ambientFont());
 }
 
+forms::Twips CtlSearch::heightBesideGrid() const
+{
+    return form_.txtDOB.top() + form_.txtLName.height() + gridSurroundings;
+}
+
+forms::Twips CtlSearch::HeightToDisplayAll() const
+{
+    return heightBesideGrid() + users_.heightShowingEveryRow();
+}
+
 void CtlSearch::resized()
 {
     // The grid ends just above the control's bottom, and has no height when the control ends above it: rows that lay
     // beyond the edge could never be scrolled into view.
-    const forms::Twips room = height() - form_.txtDOB.top() - form_.txtLName.height() - gridSurroundings;
-    users_.grdUser.setHeight(std::max(room, 0));
+    users_.grdUser.setHeight(std::max(height() - heightBesideGrid(), 0));
 }
 
 void CtlSearch::setServerName(std::string name)

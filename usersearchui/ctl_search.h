@@ -23,6 +23,9 @@ public:
     /// Checks the fields, searches and shows the result. An error is shown to the user.
     void StartSearchUser();
     Array GetSelectedUser() const;
+    /// The control's height at which the grid shows every row whole, with no scroll bar. Besides the rows below the
+    /// grid's top, it counts the grid's border and the margin that the control keeps under the grid.
+    forms::Twips HeightToDisplayAll() const;
     void AddNew();
 
     Event<> AfterSearchUser;
@@ -36,6 +39,8 @@ public:
 private:
     void initProperties() override;
     void resized() override;
+    /// What the control's height holds besides the grid: the fields and headings above it, and a margin below.
+    forms::Twips heightBesideGrid() const;
 
     void showUsers(data::Recordset& users);
     /// Whether the current row is a user who can be selected.

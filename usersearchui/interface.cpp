@@ -1,6 +1,5 @@
 // The members and events that pages see, in the order and under the identifiers that pages rely on.
 
-#include "common/grid_rows.h"
 #include "platform/automation/describe.h"
 #include "usersearchui/ctl_search.h"
 #include "usersearchui/site_users.h"
@@ -48,7 +47,7 @@ const TypeInfo& CtlSearch::type() const
         .get("VisibleGrid", 0x68030003, &Self::VisibleGrid)
         .let("Height", 0x68030002, &Self::setHeight, {byRef("")})
         .get("Height", 0x68030002, &Self::height)
-        .get("HeightToDisplayAll", 0x68030001, [](Self& self) { return common::bottomOfRows(self.users_.grdUser); })
+        .get("HeightToDisplayAll", 0x68030001, &Self::HeightToDisplayAll)
         .get("BorderStyle", 0x68030000, &Self::borderStyle)
         .let("BorderStyle", 0x68030000, &Self::changeBorderStyle)
         .method("LoadGenderList", 0x60030024, &Self::LoadGenderList)

@@ -180,6 +180,11 @@ bool UserGrid::greyIfCareProvider()
     return true;
 }
 
+Twips UserGrid::heightShowingEveryRow() const
+{
+    return grdUser.rowAxis().length({0, grdUser.Rows() - 1}) + 2 * grdUser.viewport().border;
+}
+
 bool UserGrid::sortByClickedHeading()
 {
     const int col = grdTitle.Col() + 1;

@@ -23,6 +23,8 @@ public:
     bool sortByClickedHeading();
     /// Whether the current row holds a care provider. Such a row is made to look unselected.
     bool greyIfCareProvider();
+    /// The height of grdUser at which every row shows whole: the rows and the border around them.
+    forms::Twips heightShowingEveryRow() const;
 
     grid::FlexGrid& grdUser;
     /// The headings are a grid of their own, so row 0 of grdUser is a user.

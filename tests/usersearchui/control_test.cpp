@@ -205,7 +205,8 @@ TEST_F(UserSearch, ItsChecksAreStricterAboutBlanksAndDotsThanThePatientSearchs)
 TEST_F(UserSearch, FollowsItsSizeRules)
 {
     EXPECT_EQ(grid().bounds().bottom(), control->height() - 40);
-    EXPECT_EQ(control->call("HeightToDisplayAll"), Variant(1680 + 2 * grid().RowHeight(0)));
+    // The two rows that the grid has from the start, its border of a pixel, and the 1720 twips beside the grid.
+    EXPECT_EQ(control->call("HeightToDisplayAll"), Variant(1720 + 2 * grid().RowHeight(0) + 2 * 15));
     control->put("Height", 4615);
     EXPECT_EQ(grid().height(), 2895);
     control->put("Height", 2200);
@@ -240,6 +241,32 @@ TEST_F(UserSearch, KeepsItsGridInsideAtEveryHeight)
     user::press("Ctrl+End");
     EXPECT_TRUE(grid().RowIsVisible(39));
     EXPECT_EQ(selectedUsername(), Variant("user49"));
+}
+
+TEST_F(UserSearch, ShowsEveryRowWithoutAScrollBarAtTheHeightToDisplayAll)
+{
+    // Finding nobody leaves the grid with the two rows that it has from the start.
+    for (const int count : {0, 1, 12, 40}) {
+        SCOPED_TRACE(count);
+        std::vector<Values> users;
+        for (int id = 0; id < count; ++id)
+            users.push_back(staff(0, ("user" + std::to_string(id + 10)).c_str(), id));
+        find(users);
+        stage.takeMessages();
+
+        const Variant needed = control->call("HeightToDisplayAll");
+        control->put("Height", needed);
+        const int last = grid().Rows() - 1;
+        const grid::Viewport view = grid().viewport();
+        EXPECT_FALSE(view.verticalBar);
+        EXPECT_TRUE(grid().RowIsVisible(last));
+        EXPECT_LE(grid().RowPos(last) + grid().RowHeight(last), view.size.height);
+        EXPECT_LE(grid().bounds().bottom(), control->height());
+
+        // Any lower, and the last row no longer fits.
+        control->put("Height", toLong(needed) - 1);
+        EXPECT_TRUE(grid().viewport().verticalBar || !grid().rowAxis().fits(grid().viewport().size.height));
+    }
 }
 
 class AddingAUser : public UserSearch {
