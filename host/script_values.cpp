@@ -1,6 +1,7 @@
 #include "host/handle.h"
 #include "host/script.h"
 #include "host/script_object.h"
+#include "host/script_text.h"
 #include "host/variable.h"
 
 #include <cmath>
@@ -42,7 +43,7 @@ QJSValue Script::toScript(const Variant& value)
     case Variant::Type::Empty: return QJSValue::UndefinedValue;
     case Variant::Type::Null: return QJSValue::NullValue;
     case Variant::Type::Boolean: return toBoolean(value);
-    case Variant::Type::String: return QString::fromStdString(*value.getIf<std::string>());
+    case Variant::Type::String: return scriptStringOf(*value.getIf<std::string>());
     case Variant::Type::Array: return arrayToScript(value.array(), 0, 0, 1);
     case Variant::Type::Date: {
         const DateParts parts = toDate(value).parts();
@@ -92,7 +93,7 @@ Variant Script::fromScript(const QJSValue& value, int depth)
     if (value.isNumber())
         return numberFromScript(value.toNumber());
     if (!value.isObject())
-        return value.toString().toStdString();
+        return utf8Of(value.toString());
     if (const auto variable = variableOf(value))
         return variable->value;
     if (const Handle* handle = handleOf(value))

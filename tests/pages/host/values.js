@@ -3,7 +3,8 @@ include("../expect.js");
 const list = new ActiveXObject("vba.collection");
 const own = { Name: "own" };
 const cases = [
-    [7, "Long"], [3e9, "Double"], [0.5, "Double"], ["Zoë 😀\0.", "String"], [true, "Boolean"], [null, "Null"],
+    [7, "Long"], [3e9, "Double"], [0.5, "Double"], ["Zoë 😀\0.", "String"], ["한 \uD800, \uDFFF\uD83D", "String"],
+    [true, "Boolean"], [null, "Null"],
     [new Date(1931, 6, 9, 16, 20, 5), "Date"], [[1, ["a", undefined]], "Variant()"], [new Uint8Array([0, 255]), "Byte()"],
     [list, "Collection"], [own, "Object"],
 ];

@@ -8,7 +8,7 @@ exec.XMLRequest = new ActiveXObject("Microsoft.XMLHTTP");
 const echo = value => call(exec, "QPXEXEC", diagnostics, "Echo", value);
 
 for (const [value, type] of [
-    [" <Müller & Sons>\r\n\t", "String"], ["", "String"], [-70000, "Long"], [-12, "Integer"], [true, "Boolean"],
+    [" <Müller & Sons>\r\n\t", "String"], ["", "String"], ["smile \u{1F600}", "String"], [-70000, "Long"], [-12, "Integer"], [true, "Boolean"],
     [200, "Byte"], [0.125, "Decimal"], [6.5e30, "Double"], [1.5, "Single"], [3.4028234663852886e38, "Single"],
     [-3.4028234663852886e38, "Single"], [1.1754943508222875e-38, "Single"], [1.1754942106924411e-38, "Single"],
     [18.25, "Currency"],
@@ -67,6 +67,17 @@ for (const [member, third, character] of [
 expectEqual(expectError(5, () => exec.QPXEXEC("Stand\u001FIn", "Echo")).description,
             "The class name holds U+001F, which XML cannot carry");
 expectEqual([className.value, methodName.value, kept.value, received()], [diagnostics, "Swap", "kept", before + 1]);
+
+// A surrogate without its partner has no UTF-8 either, and is refused as it stands, never sent as a question mark.
+for (const [lone, character] of [["a\uD800b", "U+D800"], ["\uDFFF", "U+DFFF"], ["\uDC00\uD800", "U+DC00"]]) {
+    const variable = ref(lone);
+    const refused = expectError(5, () => exec.QPXEXEC(className, methodName, kept, variable));
+    expectEqual([refused.description, variable.value, kept.value],
+                [`Parameter 2 holds ${character}, which XML cannot carry`, lone, "kept"]);
+}
+expectEqual(expectError(5, () => exec.QPXEXEC(diagnostics, "Echo", ["\uD83D"])).description,
+            "Parameter 1 holds U+D83D, which XML cannot carry");
+expectEqual(received(), before + 2);
 const controls = ref("tab\tline\r\n");
 exec.QPXEXEC(className, methodName, kept, controls);
 expectEqual([kept.value, controls.value], ["tab\tline\r\n", "kept"]);
