@@ -4,11 +4,14 @@
 #include "platform/system/profile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 
 namespace qpx::printing {
 namespace {
@@ -24,11 +27,15 @@ std::filesystem::path claimJobFile()
         number = std::max<qint64>(number, name.section('.', 0, 0).toInt());
 
     for (;;) {
-        QFile file(spool.filePath(QString("%1.pdf").arg(++number, 4, 10, QChar('0'))));
-        if (file.open(QIODevice::NewOnly))
-            return file.filesystemFileName();
-        if (!file.exists())
-            throw Error(ErrorCode::FileAccess, file.errorString().toStdString());
+        const std::filesystem::path file =
+            spool.filePath(QString("%1.pdf").arg(++number, 4, 10, QChar('0'))).toStdString();
+        const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0) {
+            ::close(descriptor);
+            return file;
+        }
+        if (errno != EEXIST)
+            throw system::fileAccessError(file, errno);
     }
 }
 

@@ -5,9 +5,16 @@
 #include "platform/system/profile.h"
 
 #include <QFile>
-#include <QSaveFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <utility>
 
 namespace qpx::system {
 
@@ -61,11 +68,77 @@ bool liesInside(const fs::path& folder, const fs::path& entry)
     return std::ranges::mismatch(root, resolved(entry)).in1 == root.end();
 }
 
-Error accessError(const fs::path& file, const QFileDevice& device)
+/// Qt's words serve for a read. Those of a failed write are often "Unknown error", which is why writes are made here.
+Error readError(const fs::path& file, const QFileDevice& device)
 {
     return Error(ErrorCode::FileAccess,
                  "Path/File access error: " + file.string() + ": " + device.errorString().toStdString());
 }
+
+/// The new content of a file, written beside it under a name of its own until it takes the file's place. Each step
+/// returns false when its call fails, and leaves that call's errno; a draft that never takes its place is removed.
+class Draft {
+public:
+    explicit Draft(fs::path target) : target_(std::move(target)) {}
+    Draft(const Draft&) = delete;
+    Draft& operator=(const Draft&) = delete;
+    ~Draft()
+    {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+        if (!path_.empty())
+            ::unlink(path_.c_str());
+    }
+
+    /// A file that is there already must be writable, and lends the draft its permissions.
+    bool open(FileAccess access)
+    {
+        struct stat existing {};
+        const bool exists = ::stat(target_.c_str(), &existing) == 0;
+        if (exists && ::access(target_.c_str(), W_OK) != 0)
+            return false;
+
+        static std::atomic<unsigned> drafts = 0;
+        const std::string stem = target_.string() + "." + std::to_string(::getpid()) + "-";
+        do {
+            path_ = stem + std::to_string(drafts++) + ".draft";
+            descriptor_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        } while (descriptor_ < 0 && errno == EEXIST);
+        if (descriptor_ < 0) {
+            path_.clear();
+            return false;
+        }
+        if (access == FileAccess::OwnerOnly)
+            return ::fchmod(descriptor_, S_IRUSR | S_IWUSR) == 0;
+        return !exists || ::fchmod(descriptor_, existing.st_mode & 07777) == 0;
+    }
+
+    bool write(std::string_view content)
+    {
+        while (!content.empty()) {
+            const ssize_t written = ::write(descriptor_, content.data(), content.size());
+            if (written < 0 && errno != EINTR)
+                return false;
+            content.remove_prefix(std::max<ssize_t>(written, 0));
+        }
+        return true;
+    }
+
+    /// A full disk may only show once the content reaches it, so the draft is synced before it takes the file's place.
+    bool place()
+    {
+        if (::fsync(descriptor_) != 0 || ::close(std::exchange(descriptor_, -1)) != 0 ||
+            ::rename(path_.c_str(), target_.c_str()) != 0)
+            return false;
+        path_.clear();
+        return true;
+    }
+
+private:
+    fs::path target_;
+    std::string path_;
+    int descriptor_ = -1;
+};
 
 } // namespace
 
@@ -109,7 +182,7 @@ std::string readFile(const fs::path& file)
         content += input.readAll().toStdString();
     }
     if (input.error() != QFileDevice::NoError)
-        throw accessError(file, input);
+        throw readError(file, input);
     return content;
 }
 
@@ -118,15 +191,22 @@ void replaceFile(const fs::path& file, std::string_view content, FileAccess acce
     if (std::error_code absent; !fs::is_directory(fs::absolute(file).parent_path(), absent))
         throw Error(ErrorCode::PathNotFound);
 
-    // Qt's commit puts the new file in place even when the last of its content could not be written, as on a full
-    // disk, so the content is flushed and judged first.
-    QSaveFile output(QString::fromStdString(file.string()));
-    const bool written =
-        output.open(QIODevice::WriteOnly) &&
-        (access == FileAccess::Ordinary || output.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) &&
-        output.write(content.data(), std::ssize(content)) == std::ssize(content) && output.flush() && output.commit();
-    if (!written)
-        throw accessError(file, output);
+    Draft draft(resolved(fs::absolute(file)));
+    if (!draft.open(access) || !draft.write(content) || !draft.place())
+        throw fileAccessError(file, errno);
+}
+
+std::string systemReason(int errorNumber)
+{
+    // Unlike strerror, this gives the words untranslated and does not depend on the thread.
+    if (const char* const reason = ::strerrordesc_np(errorNumber))
+        return reason;
+    return "Unknown error " + std::to_string(errorNumber);
+}
+
+Error fileAccessError(const fs::path& file, int errorNumber)
+{
+    return Error(ErrorCode::FileAccess, "Path/File access error: " + file.string() + ": " + systemReason(errorNumber));
 }
 
 } // namespace qpx::system

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/automation/error.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -22,7 +24,15 @@ std::string readFile(const std::filesystem::path& file);
 
 enum class FileAccess { Ordinary, OwnerOnly };
 
-/// Writes the file so that a reader, or a crash, finds either the old content or all of the new.
+/// Writes the file so that a reader, or a crash, finds either the old content or all of the new. A link is written
+/// through, and an existing file keeps its permissions unless the access says otherwise.
 void replaceFile(const std::filesystem::path& file, std::string_view content, FileAccess access = FileAccess::Ordinary);
+
+/// What the system calls the error number that a call left in errno, such as "No space left on device". It is in
+/// English, whatever the machine's language.
+std::string systemReason(int errorNumber);
+
+/// The file-access error of a call on the file that failed with the error number, which it names in the system's words.
+Error fileAccessError(const std::filesystem::path& file, int errorNumber);
 
 } // namespace qpx::system

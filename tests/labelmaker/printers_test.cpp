@@ -1,18 +1,21 @@
 #include "labelmaker/label_maker.h"
 #include "platform/automation/classes.h"
 #include "platform/runtime/classes.h"
+#include "platform/system/profile.h"
 #include "tests/support/automation.h"
 #include "tests/support/forms.h"
 #include "tests/support/page.h"
 #include "tests/support/paths.h"
 #include "tests/support/pdf.h"
 #include "tests/support/profile.h"
+#include "tests/support/scanner.h"
 #include "tests/support/spool.h"
 #include "tests/support/stand_in_server.h"
 
 namespace qpx::labelmaker {
 namespace {
 
+using ::testing::ContainsRegex;
 using ::testing::ElementsAre;
 using ::testing::SizeIs;
 
@@ -128,6 +131,34 @@ TEST(LabelPage, KeepsItsPrinterWhateverTheImagingControlIsSetUpFor)
     EXPECT_EQ(test::readPdf(jobs[0].pdf).at(0).height, 20160) << "the legal paper of the set-up";
     EXPECT_EQ(jobs[1].printer, "Front Desk");
     EXPECT_THAT(test::readPdf(jobs[1].pdf).at(0).lines(), ElementsAre("label"));
+}
+
+TEST(LabelPage, EveryFileThatItCannotWriteIsDescribedWithTheSystemsReason)
+{
+    test::installFilePrinters({"Front Desk"});
+    test::installTestScanners("mode Color");
+    // The spool and drive c: become file systems with four kilobytes to spare, in a mount namespace of the host's own.
+    const std::string fillFolders = R"(for folder in "$0/spool" "$0/drive_c"; do
+        mkdir -p "$folder" && mount -t tmpfs -o size=8k tmpfs "$folder" && head -c 4096 /dev/zero >"$folder/filler"
+    done
+    exec "$@")";
+    const struct {
+        const char* condition;
+        std::vector<std::string> launcher;
+        std::string reason;
+    } cases[] = {
+        {"a disk that fills midway",
+         {"unshare", "--map-root-user", "--mount", "sh", "-c", fillFolders, system::profileFolder()},
+         "No space left on device"},
+        {"a file-size limit", {"sh", "-c", R"(trap "" XFSZ; exec prlimit --fsize=4096 "$@")", "sh"}, "File too large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.condition);
+        const test::Finished run = test::runPage("labelmaker/full_disk.js", {}, c.launcher);
+        EXPECT_EQ(run.status, 0) << run.output;
+        for (const std::string writer : {"spool: The job for \"Front Desk\" could not be spooled", "xml", "tiff"})
+            EXPECT_THAT(run.output, ContainsRegex(writer + ": Path/File access error: [^\n]+: " + c.reason + "\n"));
+    }
 }
 
 } // namespace

@@ -5,9 +5,11 @@
 
 namespace qpx::test {
 
-Finished runPage(const std::string& page, const std::vector<std::string>& options)
+Finished runPage(const std::string& page, const std::vector<std::string>& options,
+                 const std::vector<std::string>& launcher)
 {
-    std::vector<std::string> command{buildPath("bin/qpx-host"), "--headless", "--profile", system::profileFolder()};
+    std::vector<std::string> command = launcher;
+    command.insert(command.end(), {buildPath("bin/qpx-host"), "--headless", "--profile", system::profileFolder()});
     command.insert(command.end(), options.begin(), options.end());
     command.push_back(sourcePath("tests/pages") / page);
     return runProgram(command);

@@ -77,10 +77,21 @@ TEST(Files, AreReplacedWholeOrNotAtAll)
     EXPECT_EQ(readFile(file), "new");
     EXPECT_EQ(std::filesystem::status(file).permissions(), perms::owner_read | perms::owner_write);
 
-    // A write that fails midway leaves the old content whole.
-    EXPECT_EQ(test::errorOnAFullDisk(4, [&] { replaceFile(file, "more than four bytes"); }).number(),
-              static_cast<std::int32_t>(ErrorCode::FileAccess));
+    // A write that fails midway leaves the old content whole, and nothing beside it.
+    const Error failed = test::errorOnAFullDisk(4, [&] { replaceFile(file, "more than four bytes"); });
+    EXPECT_EQ(failed.number(), static_cast<std::int32_t>(ErrorCode::FileAccess));
+    EXPECT_EQ(failed.description(), "Path/File access error: " + file.string() + ": File too large");
     EXPECT_EQ(readFile(file), "new");
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(file.parent_path())), 1);
+
+    // A link is written through, and the file keeps its permissions.
+    const auto link = profilePath("link");
+    std::filesystem::create_symlink(file, link);
+    std::filesystem::permissions(file, perms::owner_read | perms::owner_write | perms::group_read);
+    replaceFile(link, "through");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(readFile(file), "through");
+    EXPECT_EQ(std::filesystem::status(file).permissions(), perms::owner_read | perms::owner_write | perms::group_read);
 
     EXPECT_ERROR(ErrorCode::PathNotFound, replaceFile(profilePath("missing/file"), "x"));
     EXPECT_ERROR(ErrorCode::FileAccess, replaceFile(driveFolder(), "x"));
