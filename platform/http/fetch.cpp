@@ -3,6 +3,7 @@
 #include "platform/automation/text.h"
 #include "platform/http/failure.h"
 #include "platform/http/internal/exchange_step.h"
+#include "platform/http/internal/reply_body.h"
 #include "platform/http/page.h"
 
 #include <curl/curl.h>
@@ -67,9 +68,13 @@ Failure failureOf(CURLcode code)
 /// One request and its reply, without redirects.
 class Exchange {
 public:
-    Exchange(const Message& message, const Limits& limits) : message_(message), limits_(limits) {}
+    Exchange(const Message& message, const Limits& limits)
+        : message_(message), limits_(limits), body_(limits.replyBytes)
+    {
+    }
     /// On a handle of the caller's own.
-    Exchange(CURL* curl, const Message& message, const Limits& limits) : curl_(curl), message_(message), limits_(limits)
+    Exchange(CURL* curl, const Message& message, const Limits& limits)
+        : curl_(curl), message_(message), limits_(limits), body_(limits.replyBytes)
     {
     }
     Exchange(const Exchange&) = delete;
@@ -101,7 +106,7 @@ public:
 
         long status = 0;
         curl_easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &status);
-        return {static_cast<std::int32_t>(status), textInfo(CURLINFO_CONTENT_TYPE), std::move(body_)};
+        return {static_cast<std::int32_t>(status), textInfo(CURLINFO_CONTENT_TYPE), body_.take()};
     }
 
     /// Where the reply sends the request next; empty when it is final.
@@ -169,27 +174,28 @@ private:
     static std::size_t onData(char* data, std::size_t, std::size_t size, void* context)
     {
         auto& self = *static_cast<Exchange*>(context);
-        if (size > self.limits_.replyBytes - self.body_.size())
-            return CURL_WRITEFUNC_ERROR;
         try {
-            if (self.body_.empty())
+            if (self.body_.size() == 0)
                 self.expectBody();
-            self.body_.append(data, size);
+            return self.body_.append({data, size}) ? size : CURL_WRITEFUNC_ERROR;
         } catch (const std::bad_alloc&) {
             return CURL_WRITEFUNC_ERROR;
         }
-        return size;
     }
 
     /// A large body that grew as it came would be copied over and over, so it gets the room that the server announces.
-    /// What the server says is only a hint, and one that cannot be had leaves the body to grow.
+    /// That is the length of what the server sends, which for a compressed body says nothing of what it will take.
+    /// What the server says is only a hint, and room that cannot be had leaves the body to grow.
     void expectBody()
     {
         curl_off_t announced = -1;
         curl_easy_getinfo(curl_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        curl_header* encoding = nullptr;
+        const bool encoded = curl_easy_header(curl_, "Content-Encoding", 0, CURLH_HEADER, -1, &encoding) == CURLHE_OK &&
+                             !text::equalsIgnoringCase(text::trim(encoding->value), "identity");
         try {
-            if (announced > 0)
-                body_.reserve(std::min(static_cast<std::size_t>(announced), limits_.replyBytes));
+            if (announced > 0 && !encoded)
+                body_.expect(static_cast<std::size_t>(announced));
         } catch (const std::bad_alloc&) {
         }
     }
@@ -233,7 +239,7 @@ private:
     TextList connectTo_;
     TextList headers_;
     std::array<char, CURL_ERROR_SIZE> reason_{};
-    std::string body_;
+    internal::ReplyBody body_;
     bool sent_ = false;
 };
 

@@ -22,7 +22,7 @@ struct Message {
 struct Reply {
     std::int32_t status = 0;
     std::string contentType;
-    /// The bytes as the server wrote them.
+    /// The bytes as the server wrote them, once any compression is undone.
     std::string body;
 };
 

@@ -1,9 +1,14 @@
 #include "platform/http/transfer.h"
 
+#include "platform/http/failure.h"
 #include "platform/http/page.h"
 #include "platform/system/clock.h"
+#include "tests/platform/http/allocation_watch.h"
 #include "tests/support/automation.h"
 #include "tests/support/loopback_server.h"
+
+#define ZLIB_CONST
+#include <zlib.h>
 
 #include <atomic>
 #include <thread>
@@ -14,6 +19,7 @@ namespace {
 using test::httpReply;
 using test::ScriptedServer;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 std::string described(const Outcome& outcome)
 {
@@ -23,28 +29,44 @@ std::string described(const Outcome& outcome)
     return std::to_string(reply.status) + " " + reply.contentType + " " + reply.body;
 }
 
-std::string fetchedAtOnce(const Message& message, const Limits& limits)
+Outcome fetchedAtOnce(const Message& message, const Limits& limits)
 {
     try {
-        return described(fetch(message, limits));
+        return fetch(message, limits);
     } catch (const Error& error) {
-        return described(error);
+        return error;
     }
 }
 
 /// Serves events until the transfer ends, which destroys it from inside its own report of the end.
-std::string fetchedMeanwhile(const Message& message, const Limits& limits)
+Outcome fetchedMeanwhile(const Message& message, const Limits& limits)
 {
-    std::optional<std::string> outcome;
+    std::optional<Outcome> outcome;
     std::unique_ptr<Transfer> transfer;
     transfer = startFetch(message, limits, [&](Outcome ended) {
-        outcome = described(ended);
+        outcome = std::move(ended);
         transfer.reset();
     });
     EXPECT_FALSE(outcome) << "The end is reported only from the event loop";
     for (int turns = 0; !outcome && turns < 1000; ++turns)
         system::clock().wait(system::Milliseconds(10));
-    return outcome.value_or("still running");
+    return std::move(outcome).value_or(Error(ErrorCode::InvalidCall, "The transfer is still running"));
+}
+
+/// The text as gzip would compress it.
+std::string gzipped(std::string_view text)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, MAX_WBITS + 16, 8, Z_DEFAULT_STRATEGY);
+    std::string compressed(deflateBound(&stream, text.size()), '\0');
+    stream.next_in = reinterpret_cast<const Bytef*>(text.data());
+    stream.avail_in = text.size();
+    stream.next_out = reinterpret_cast<Bytef*>(compressed.data());
+    stream.avail_out = compressed.size();
+    deflate(&stream, Z_FINISH);
+    compressed.resize(stream.total_out);
+    deflateEnd(&stream);
+    return compressed;
 }
 
 TEST(Transfer, EndsAsAFetchWouldButFromTheEventLoop)
@@ -72,7 +94,7 @@ TEST(Transfer, EndsAsAFetchWouldButFromTheEventLoop)
             page().setConnectTo(server.address());
             page().setCookie("a=1");
             outcomes.push_back(
-                way({.url = Url::parse("http://clinic.test/first")}, {.replyBytes = 10, .redirects = 1}));
+                described(way({.url = Url::parse("http://clinic.test/first")}, {.replyBytes = 10, .redirects = 1})));
             cookiesAfterwards.push_back(page().cookies());
             requests.push_back(server.requests());
         }
@@ -85,7 +107,7 @@ TEST(Transfer, EndsAsAFetchWouldButFromTheEventLoop)
     page() = {};
 
     const Message refused{.url = Url::parse("http://127.0.0.1:1/")};
-    EXPECT_EQ(fetchedMeanwhile(refused, {}), fetchedAtOnce(refused, {}));
+    EXPECT_EQ(described(fetchedMeanwhile(refused, {})), described(fetchedAtOnce(refused, {})));
 }
 
 TEST(Transfer, GoesOnWhileThePageDoesOtherWorkAndStopsWhenItIsDestroyed)
@@ -122,8 +144,58 @@ TEST(Transfer, GoesOnWhileThePageDoesOtherWorkAndStopsWhenItIsDestroyed)
     // A server that says nothing at all meets the limit, which libcurl keeps through the event loop.
     const test::LoopbackServer silent([](test::Peer& peer) { peer.read(1'000'000); });
     const Message message{.url = Url::parse("http://" + silent.address())};
-    EXPECT_EQ(fetchedMeanwhile(message, {.silence = std::chrono::seconds(1)}),
-              fetchedAtOnce(message, {.silence = std::chrono::seconds(1)}));
+    EXPECT_EQ(described(fetchedMeanwhile(message, {.silence = std::chrono::seconds(1)})),
+              described(fetchedAtOnce(message, {.silence = std::chrono::seconds(1)})));
+}
+
+TEST(Transfer, KeepsABodyWithinItsLimitWhateverTheServerAnnounces)
+{
+    constexpr std::size_t limit = 1'000'000;
+    // While a body grows, it holds its old room and its new one.
+    constexpr std::size_t mostHeldWhileGrowing = limit + limit / 2 + 64 * 1024;
+    std::string text;
+    for (int row = 0; text.size() < 3 * limit; ++row)
+        text += "<row><Name>Whitlock, Mabel</Name><Visit>" + std::to_string(row * 7919 % 100'000) + "</Visit></row>\n";
+    const std::string within = text.substr(0, limit * 6 / 10);
+    const std::string compressed = "Content-Encoding: gzip\r\n";
+
+    const struct {
+        const char* kind;
+        std::string reply;
+        std::optional<std::string> body;
+        std::size_t largestBlock;
+        std::size_t mostHeld;
+    } cases[] = {
+        // The length that the server announces is that of the compressed body, and says nothing of its text.
+        {"compressed past the limit", httpReply(gzipped(text), compressed), std::nullopt, limit + 1,
+         mostHeldWhileGrowing},
+        {"compressed within the limit", httpReply(gzipped(within), compressed), within, limit + 1,
+         mostHeldWhileGrowing},
+        {"plain until the connection closes", "HTTP/1.1 200 OK\r\n\r\n" + within, within, limit + 1,
+         mostHeldWhileGrowing},
+        // A plain body takes the room that its length announces at once, and is never copied.
+        {"plain of a known length", httpReply(within), within, within.size() + 1, within.size() + 1 + 64 * 1024},
+    };
+    for (const auto& c : cases) {
+        for (const auto& way : {&fetchedAtOnce, &fetchedMeanwhile}) {
+            SCOPED_TRACE(std::string(c.kind) + (way == &fetchedAtOnce ? ", waiting" : ", meanwhile"));
+            const ScriptedServer server({c.reply});
+            const Message message{.url = Url::parse("http://" + server.address())};
+            const test::AllocationWatch watch;
+            const Outcome outcome = way(message, {.replyBytes = limit});
+            EXPECT_LE(watch.largestBlock(), c.largestBlock);
+            EXPECT_LE(watch.mostHeld(), c.mostHeld);
+
+            if (const auto* const error = std::get_if<Error>(&outcome)) {
+                EXPECT_FALSE(c.body) << error->description();
+                EXPECT_EQ(error->number(), static_cast<std::int32_t>(Failure::InvalidReply));
+                EXPECT_THAT(error->description(), HasSubstr("too large"));
+            } else {
+                const std::string& body = std::get<Reply>(outcome).body;
+                EXPECT_TRUE(body == c.body) << "a body of " << body.size() << " bytes";
+            }
+        }
+    }
 }
 
 } // namespace
