@@ -39,7 +39,8 @@ void keepDamagedFile()
         kept.replace_extension(".damaged" + std::to_string(number));
     fs::rename(file, kept, failure);
     if (failure)
-        throw Error(ErrorCode::FileAccess, settingsPath() + " is damaged and cannot be moved: " + failure.message());
+        throw Error(ErrorCode::FileAccess,
+                    settingsPath() + " is damaged and cannot be moved: " + system::systemReason(failure.value()));
     fs::permissions(kept, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, failure);
 }
 
