@@ -42,15 +42,27 @@ std::string TypeInfo::className() const
     return progId_.substr(progId_.rfind('.') + 1);
 }
 
-bool TypeInfo::IgnoringCase::operator()(std::string_view left, std::string_view right) const
+namespace {
+
+constexpr char folded(char character)
 {
-    // Member names are ASCII. Any order serves, and most names already differ in length.
-    if (left.size() != right.size())
-        return left.size() < right.size();
-    const auto folded = [](char character) {
-        return character >= 'A' && character <= 'Z' ? character + 32 : character;
-    };
-    return std::ranges::lexicographical_compare(left, right, {}, folded, folded);
+    return character >= 'A' && character <= 'Z' ? static_cast<char>(character + 32) : character;
+}
+
+} // namespace
+
+std::size_t TypeInfo::HashIgnoringCase::operator()(std::string_view name) const
+{
+    // FNV-1a, which is quick on the short names that members have.
+    std::size_t hash = 14695981039346656037u;
+    for (const char character : name)
+        hash = (hash ^ static_cast<unsigned char>(folded(character))) * 1099511628211u;
+    return hash;
+}
+
+bool TypeInfo::EqualIgnoringCase::operator()(std::string_view left, std::string_view right) const
+{
+    return std::ranges::equal(left, right, {}, folded, folded);
 }
 
 const TypeInfo::Accessors* TypeInfo::accessorsOf(std::string_view name) const

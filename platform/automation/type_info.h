@@ -2,8 +2,8 @@
 
 #include "platform/automation/object.h"
 
-#include <map>
 #include <optional>
+#include <unordered_map>
 
 namespace qpx::inline automation {
 
@@ -78,7 +78,12 @@ private:
     struct Accessors {
         std::optional<std::size_t> read, let, set;
     };
-    struct IgnoringCase {
+    /// Member names are ASCII, and pages spell them in any letter case.
+    struct HashIgnoringCase {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const;
+    };
+    struct EqualIgnoringCase {
         using is_transparent = void;
         bool operator()(std::string_view left, std::string_view right) const;
     };
@@ -90,7 +95,7 @@ private:
     std::string defaultMember_;
     std::vector<MemberInfo> members_;
     std::vector<EventInfo> events_;
-    std::map<std::string, Accessors, IgnoringCase> accessors_;
+    std::unordered_map<std::string, Accessors, HashIgnoringCase, EqualIgnoringCase> accessors_;
 };
 
 /// Applies indexes to a value: an object's default member takes them, an array gives its element.
