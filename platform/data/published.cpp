@@ -67,7 +67,17 @@ public:
 
 private:
     std::int32_t Count() const { return static_cast<std::int32_t>(rows_->columns().size()); }
-    std::shared_ptr<Field> Item(const Variant& index) const { return std::make_shared<Field>(rows_, indexOf(index)); }
+    /// The same Field for the same column, for as long as anyone holds it.
+    std::shared_ptr<Field> Item(const Variant& index)
+    {
+        const std::size_t column = indexOf(index);
+        if (column >= items_.size())
+            items_.resize(column + 1);
+        auto item = items_[column].lock();
+        if (!item)
+            items_[column] = item = std::make_shared<Field>(rows_, column);
+        return item;
+    }
     void setItem(const Variant& index, const Variant& value) { rows_->setValue(indexOf(index), value); }
 
     void Append(std::string name, FieldType type, std::optional<std::int32_t> size, std::optional<std::int32_t> bits)
@@ -89,12 +99,20 @@ private:
     }
 
     RecordsetPtr rows_;
+    std::vector<std::weak_ptr<Field>> items_;
 };
 
-std::shared_ptr<Fields> fieldsOf(Recordset& rows)
+} // namespace
+
+std::shared_ptr<Object> fieldsOf(Recordset& rows)
 {
-    return std::make_shared<Fields>(std::static_pointer_cast<Recordset>(rows.shared_from_this()));
+    auto fields = rows.fields_.lock();
+    if (!fields)
+        rows.fields_ = fields = std::make_shared<Fields>(std::static_pointer_cast<Recordset>(rows.shared_from_this()));
+    return fields;
 }
+
+namespace {
 
 xml::DocumentPtr documentIn(const Variant& value)
 {

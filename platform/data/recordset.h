@@ -109,6 +109,7 @@ public:
 
 private:
     friend class RecordsetStream;
+    friend std::shared_ptr<Object> fieldsOf(Recordset& rows);
 
     void open(Table table);
     Row& current() const;
@@ -131,6 +132,9 @@ private:
     bool onGap_ = false;
     /// Kept for callers that set it: the cursor is always on the client.
     std::int32_t cursorLocation_ = 3;
+    /// The collection that `Fields` gives, for as long as anyone holds it, so that a page that reads it for every value
+    /// is given the same one each time.
+    std::weak_ptr<Object> fields_;
 };
 
 } // namespace qpx::data
