@@ -7,6 +7,9 @@
     const memberNotFound = 438;
     const defaultMember = "";
 
+    // What script.cpp calls. Besides these functions, it gives `readDefault(object, ...indexes)`, which reads an object
+    // of ours with indexes.
+    const exports = {};
     const nativePrototype = {};
     const isNative = value => nativePrototype.isPrototypeOf(value);
 
@@ -17,17 +20,12 @@
     const failedReads = new Map();
     const failedReadsKept = 64;
 
-    function noteFailures(name, read) {
-        try {
-            return read();
-        } catch (thrown) {
-            const message = `Property '${name}' of object ${String(thrown)} is not a function`;
-            failedReads.delete(message);
-            failedReads.set(message, { number: thrown.number, source: thrown.source, description: thrown.description });
-            if (failedReads.size > failedReadsKept)
-                failedReads.delete(failedReads.keys().next().value);
-            throw thrown;
-        }
+    function noteFailure(name, thrown) {
+        const message = `Property '${name}' of object ${String(thrown)} is not a function`;
+        failedReads.delete(message);
+        failedReads.set(message, { number: thrown.number, source: thrown.source, description: thrown.description });
+        if (failedReads.size > failedReadsKept)
+            failedReads.delete(failedReads.keys().next().value);
     }
 
     for (const field of ["number", "source", "description"]) {
@@ -42,47 +40,6 @@
                 Object.defineProperty(this, field, { value, writable: true, enumerable: true, configurable: true });
             },
         });
-    }
-
-    // Dresses a native handle up as the object that it holds.
-    function wrap(handle) {
-        const indexable = handle.needsCall(defaultMember);
-        const label = () => `[object ${handle.className()}]`;
-        const primitive = () => {
-            const value = handle.has(defaultMember) && !indexable ? handle.read(defaultMember, []) : label();
-            return isNative(value) ? label() : value;
-        };
-        const ownMembers = {
-            __proto__: null,
-            __handle: handle,
-            attachEvent: (event, handler) => handle.attachEvent(event, handler),
-            valueOf: primitive,
-            toString: () => String(primitive()),
-            toJSON: label,
-        };
-
-        const target = Object.setPrototypeOf(indexable ? () => {} : {}, nativePrototype);
-        handle.proxy = new Proxy(target, {
-            get(_, name) {
-                // The language probes for these by itself.
-                if (typeof name === "symbol" || name === "then")
-                    return undefined;
-                if (name in ownMembers)
-                    return ownMembers[name];
-                if (indexable && /^\d+$/.test(name))
-                    return noteFailures(name, () => handle.read(defaultMember, [Number(name)]));
-                if (handle.needsCall(name))
-                    return (...args) => handle.read(name, args);
-                return noteFailures(name, () => handle.read(name, []));
-            },
-            set(_, name, value) {
-                handle.write(name, value);
-                return true;
-            },
-            has: (_, name) => typeof name === "string" && handle.has(name),
-            apply: (_, self, args) => handle.read(defaultMember, args),
-        });
-        return handle.proxy;
     }
 
     // The object's own spelling of a name that a component gives in any letter case.
@@ -109,7 +66,7 @@
         if (args.length === 0)
             return member;
         if (isNative(member))
-            return member.__handle.read(defaultMember, args);
+            return exports.readDefault(member, ...args);
         return Array.isArray(member) ? args.reduce((array, index) => array[index], member) : readMember(member, defaultMember, ...args);
     }
 
@@ -155,17 +112,17 @@
         }
     }
 
-    return {
+    return Object.assign(exports, {
+        nativePrototype,
         attempt,
         describeThrown,
         errorFields,
+        noteFailure,
         readMember,
-        wrap,
         writeMember,
         keys: Object.keys,
         makeBytes: buffer => new Uint8Array(buffer),
         bufferOf: value => (value instanceof Uint8Array ? new Uint8Array(value).buffer : undefined),
-        makeDate: (year, month, day, hour, minute, second) => new Date(year, month - 1, day, hour, minute, second),
         dateParts: date => [date.getFullYear(), date.getMonth() + 1, date.getDate(), date.getHours(), date.getMinutes(), date.getSeconds()],
-    };
+    });
 })();

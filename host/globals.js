@@ -95,6 +95,7 @@
         setTimeout: (action, delay, ...args) => host.setTimeout(() => action(...args), Number(delay) || 0),
         clearTimeout: id => host.clearTimeout(id || 0),
         include: path => host.include(path),
+        gc: () => host.collectGarbage(),
         // Nothing reaches the page as null, and letting go of it does nothing.
         release: object => (object === null || object === undefined ? undefined : host.release(object)),
         ref: (value, type) => host.ref(value, type),

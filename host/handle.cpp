@@ -34,89 +34,44 @@ void runHandler(Script& script, const QJSValue& handler, const EventInfo& event,
     }
 }
 
-bool takesOnlyObjects(const Object& object, const std::string& property)
-{
-    const MemberInfo* writer = object.type().findMember(property, Access::Write);
-    return writer && writer->kind == MemberKind::Set && writer->parameters.back().type != Converter<Variant>::name;
-}
-
 } // namespace
-
-Handle::Handle(Script& script, ObjectPtr object) : script_(script), object_(std::move(object)) {}
-
-Handle::~Handle()
-{
-    script_.forget(*this);
-}
 
 void Handle::release()
 {
     for (Connection& connection : std::exchange(connections_, {}))
         connection.disconnect();
-    takeObject();
+    object_.reset();
 }
 
-ObjectPtr Handle::takeObject()
+std::string Handle::className() const
 {
-    script_.forget(*this);
-    return std::move(object_);
+    return Variant(object_).typeName();
 }
 
-QString Handle::className() const
+bool Handle::needsCall(std::string_view member) const
 {
-    return QString::fromStdString(Variant(object_).typeName());
-}
-
-bool Handle::needsCall(const QString& member) const
-{
-    const MemberInfo* reader = object_ ? object_->type().findMember(member.toStdString(), Access::Read) : nullptr;
+    const MemberInfo* reader = object_ ? object_->type().findMember(member, Access::Read) : nullptr;
     return reader &&
            (reader->kind == MemberKind::Method || !std::ranges::all_of(reader->parameters, &ParameterInfo::optional));
 }
 
-bool Handle::has(const QString& member) const
+bool Handle::has(std::string_view member) const
 {
-    const std::string name = member.toStdString();
-    return object_ &&
-           (object_->type().findMember(name, Access::Read) || object_->type().findMember(name, Access::Write));
+    return object_ && (object_->type().findMember(member, Access::Read) || object_->type().findMember(member, Access::Write));
 }
 
-QJSValue Handle::read(const QString& member, const QJSValue& arguments)
+void Handle::attachEvent(std::string_view event, const QJSValue& handler)
 {
-    Script& script = script_;
-    return script.throwingInScript([&] {
-        Script::Call call = script.toCall(arguments);
-        return script.toScript(required(ObjectPtr(object_)).invoke(member.toStdString(), Access::Read, call.arguments));
-    });
-}
-
-void Handle::write(const QString& member, const QJSValue& value)
-{
-    script_.throwingInScript([&] {
-        const ObjectPtr object = object_;
-        const std::string name = member.toStdString();
-        // A page reads Nothing as null, so that is also how it takes an object away again.
-        const bool clears = value.isNull() && takesOnlyObjects(required(object), name);
-        required(object).put(name, clears ? Variant::nothing() : script_.fromScript(value));
-        return QJSValue();
-    });
-}
-
-void Handle::attachEvent(const QString& event, const QJSValue& handler)
-{
-    script_.throwingInScript([&] {
-        const EventInfo* info = required(object_).type().findEvent(event.toStdString());
-        if (!info)
-            throw Error(ErrorCode::MemberNotFound);
-        if (!handler.isCallable())
-            throw Error(ErrorCode::TypeMismatch);
-        connections_.push_back(
-            info->connect(*object_, [weakScript = script_.weak_from_this(), handler, info](Arguments arguments) {
-                if (const auto script = weakScript.lock())
-                    runHandler(*script, handler, *info, arguments);
-            }));
-        return QJSValue();
-    });
+    const EventInfo* info = required(object_).type().findEvent(event);
+    if (!info)
+        throw Error(ErrorCode::MemberNotFound);
+    if (!handler.isCallable())
+        throw Error(ErrorCode::TypeMismatch);
+    connections_.push_back(
+        info->connect(*object_, [weakScript = script_.weak_from_this(), handler, info](Arguments arguments) {
+            if (const auto script = weakScript.lock())
+                runHandler(*script, handler, *info, arguments);
+        }));
 }
 
 } // namespace qpx::host

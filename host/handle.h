@@ -1,39 +1,36 @@
 #pragma once
 
-#ifndef Q_MOC_RUN // Qt 6.4's moc cannot read the standard library's C++20 headers.
 #include "platform/automation/object.h"
-#endif
 
 #include <QJSValue>
-#include <QObject>
 
 namespace qpx::host {
 
 class Script;
 
-/// The page's hold on one object. bridge.js dresses it up as that object, and the script's collector owns it.
-/// An error in one of the invokable functions is thrown in the script.
-class Handle : public QObject {
-    Q_OBJECT
-
+/// The page's hold on one object: what the script's value for it holds on our side. The collector owns that value, and
+/// the script lets go of the handle once the value is gone (see Script::wrap).
+class Handle {
 public:
-    Handle(Script& script, ObjectPtr object);
-    ~Handle() override;
+    Handle(Script& script, ObjectPtr object) : script_(script), object_(std::move(object)) {}
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
 
+    Script& script() const { return script_; }
     /// Nothing once the page has released it.
     const ObjectPtr& object() const { return object_; }
     /// Lets go of the object and of the page's handlers for its events.
     void release();
-    /// Gives up the object, and leaves the handlers connected.
-    ObjectPtr takeObject();
 
-    Q_INVOKABLE QString className() const;
+    /// "Recordset", as a value that is not the object's own text calls it.
+    std::string className() const;
     /// Whether the member is a method, or a property that must be given indexes.
-    Q_INVOKABLE bool needsCall(const QString& member) const;
-    Q_INVOKABLE bool has(const QString& member) const;
-    Q_INVOKABLE QJSValue read(const QString& member, const QJSValue& arguments);
-    Q_INVOKABLE void write(const QString& member, const QJSValue& value);
-    Q_INVOKABLE void attachEvent(const QString& event, const QJSValue& handler);
+    bool needsCall(std::string_view member) const;
+    bool has(std::string_view member) const;
+    /// Whether the object is called to read it, as `rs.Fields("SSN")`.
+    bool indexable() const { return needsCall(Object::defaultMember); }
+
+    void attachEvent(std::string_view event, const QJSValue& handler);
 
 private:
     Script& script_;

@@ -49,6 +49,7 @@ const TypeInfo& Page::type() const
             .method("createObject", [](Page&, const std::string& progId) { return createObject(progId); })
             .method("release", &Page::release)
             .method("include", &Page::include)
+            .method("collectGarbage", [](Page& page) { page.script().collectGarbage(); })
             .method("setTimeout", &Page::setTimeout)
             .method("clearTimeout", [](Page& page, std::int32_t id) { page.timeouts_.erase(id); })
             .method("ref", &makeRef)

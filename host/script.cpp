@@ -1,19 +1,17 @@
 #include "host/script.h"
 
+#include "host/engine_types.h"
 #include "host/handle.h"
 #include "host/script_object.h"
 #include "platform/system/files.h"
 
-#include <QScopedValueRollback>
+#include <private/qjsvalue_p.h>
 
 #include <iostream>
 
 namespace qpx::host {
 
 namespace {
-
-/// In new handles.
-constexpr std::size_t leastSweepInterval = 64;
 
 /// The line of an entry in the engine's stack trace, which reads "function:line:column:file".
 QString placeOf(const QString& frame, const std::filesystem::path& file)
@@ -23,17 +21,23 @@ QString placeOf(const QString& frame, const std::filesystem::path& file)
 
 } // namespace
 
-Script::Script()
+Script::Script() : memberSpellings_(std::make_unique<MemberSpellings>())
 {
-    engine_.installExtensions(QJSEngine::GarbageCollectionExtension); // gc()
     bridge_ = engine_.evaluate(QString::fromStdString(system::readFile(":/bridge.js")), "qrc:/bridge.js");
+    nativePrototype_ = bridge_.property("nativePrototype");
+    defineBorderFunctions(engine(), bridge_);
 }
 
 Script::~Script()
 {
     // Components end while the engine is still whole, since they may hold its values.
-    while (!handles_.empty())
-        handles_.begin()->second->release();
+    while (!values_.empty()) {
+        Handle* const handle = handleOf(values_.begin()->second);
+        values_.erase(values_.begin());
+        handle->release();
+    }
+    releaseCollected();
+    ending_ = true;
 }
 
 void Script::runFile(const std::filesystem::path& file)
@@ -81,20 +85,17 @@ QJSValue Script::callBridge(const char* function, const QJSValueList& arguments)
                 error.property("description").toString().toStdString());
 }
 
-QJSValue Script::throwingInScript(const std::function<QJSValue()>& action)
+QV4::ReturnedValue Script::throwInScript(const std::function<void(const QJSValue& thrown)>& failing)
 {
-    const QScopedValueRollback depth(nativeCalls_, nativeCalls_ + 1);
-    try {
-        return action();
-    } catch (...) {
-        const Error error = Error::current();
-        QJSValue thrown = engine_.newErrorObject(QJSValue::GenericError, error.what());
-        thrown.setProperty("number", error.number());
-        thrown.setProperty("source", QString::fromStdString(error.source()));
-        thrown.setProperty("description", QString::fromStdString(error.description()));
-        engine_.throwError(thrown);
-        return {};
-    }
+    const Error error = Error::current();
+    QJSValue thrown = engine_.newErrorObject(QJSValue::GenericError, error.what());
+    thrown.setProperty("number", error.number());
+    thrown.setProperty("source", QString::fromStdString(error.source()));
+    thrown.setProperty("description", QString::fromStdString(error.description()));
+    failing(thrown);
+    QV4::Scope scope(&engine());
+    const QV4::ScopedValue value(scope, QJSValuePrivate::convertToReturnedValue(&engine(), thrown));
+    return engine().throwError(value);
 }
 
 void Script::defineGlobal(const std::string& name, const Variant& value)
@@ -119,47 +120,70 @@ std::vector<std::pair<std::string, Variant>> Script::readRecord(const Variant& r
     return properties;
 }
 
-QJSValue Script::wrap(const ObjectPtr& object)
+/// The same object is the same value in the script for as long as the script holds that value. Nothing is null.
+QV4::ReturnedValue Script::wrap(const ObjectPtr& object)
 {
-    // The same object is the same value in the script, unless the collector has already claimed that value.
-    if (const auto known = handles_.find(object.get()); known != handles_.end()) {
-        if (const QJSValue handle = engine_.newQObject(known->second); handle.isObject())
-            return handle.property("proxy");
-        known->second->takeObject();
+    if (const auto known = values_.find(object.get()); known != values_.end())
+        return known->second->asReturnedValue();
+    if (!object)
+        return QV4::Encode::null();
+    // A page's own object goes back as itself.
+    if (const auto* own = dynamic_cast<const ScriptObject*>(object.get()))
+        return QJSValuePrivate::convertToReturnedValue(&engine(), own->value());
+
+    QV4::ExecutionEngine& v4 = engine();
+    QV4::Scope scope(&v4);
+    const QV4::ScopedObject prototype(scope, QJSValuePrivate::convertToReturnedValue(&v4, nativePrototype_));
+    auto handle = std::make_unique<Handle>(*this, object);
+    QV4::ScopedObject value(scope);
+    if (handle->indexable()) {
+        QV4::Scoped<QV4::InternalClass> kind(scope, v4.internalClasses(QV4::EngineBase::Class_FunctionObject));
+        kind = kind->changeVTable(QV4::HostFunction::staticVTable())->changePrototype(prototype->d());
+        value = v4.memoryManager->allocObject<QV4::HostFunction>(kind->d(), handle.get());
+    } else {
+        QV4::Scoped<QV4::InternalClass> kind(scope, v4.internalClasses(QV4::EngineBase::Class_Object));
+        kind = kind->changeVTable(QV4::HostObject::staticVTable())->changePrototype(prototype->d());
+        value = v4.memoryManager->allocObject<QV4::HostObject>(kind->d(), handle.get());
     }
-    if (handles_.size() >= nextSweep_)
-        dropCollectedObjects();
-    auto* handle = new Handle(*this, object);
-    handles_[object.get()] = handle;
-    return callBridge("wrap", {engine_.newQObject(handle)});
+    handle.release();
+    values_[object.get()] = value->d();
+    return value->asReturnedValue();
 }
 
-/// The collector leaves it to the event loop to delete a handle, and a script may run for long without one. Every reply
-/// and every document that it had touched would stay in memory until then.
-void Script::dropCollectedObjects()
+void Script::collected(Handle* handle, const QV4::Heap::Object* value)
 {
-    std::vector<Handle*> collected;
-    for (const auto& [object, handle] : handles_) {
-        if (!engine_.newQObject(handle).isObject())
-            collected.push_back(handle);
+    if (ending_) {
+        delete handle;
+        return;
     }
-    // The objects end only when the table is in order again.
-    std::vector<ObjectPtr> ending;
-    for (Handle* handle : collected)
-        ending.push_back(handle->takeObject());
-    nextSweep_ = handles_.size() + std::max(handles_.size() / 4, leastSweepInterval);
+    const auto known = handle->object() ? values_.find(handle->object().get()) : values_.end();
+    if (known != values_.end() && known->second == value)
+        values_.erase(known);
+    collected_.push_back(handle);
+}
+
+void Script::releaseCollected()
+{
+    while (!collected_.empty()) {
+        // An object that ends may make garbage of its own, which the collector may claim meanwhile.
+        for (Handle* handle : std::exchange(collected_, {}))
+            delete handle;
+    }
+}
+
+void Script::collectGarbage()
+{
+    engine_.collectGarbage();
+    releaseCollected();
 }
 
 void Script::release(const Object& object)
 {
-    if (const auto known = handles_.find(&object); known != handles_.end())
-        known->second->release();
-}
-
-void Script::forget(const Handle& handle)
-{
-    if (const auto known = handles_.find(handle.object().get()); known != handles_.end() && known->second == &handle)
-        handles_.erase(known);
+    if (const auto known = values_.find(&object); known != values_.end()) {
+        Handle* const handle = handleOf(known->second);
+        values_.erase(known);
+        handle->release();
+    }
 }
 
 } // namespace qpx::host
