@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QScopeGuard>
 
+#include <cstdlib>
 #include <iostream>
 
 namespace qpx::host {
@@ -108,6 +109,9 @@ ExitStatus run(const Options& options)
 int main(int argc, char** argv)
 {
     using namespace qpx::host;
+    // Without TZ the C library looks at the zone's file again whenever it converts a local time, which a page that reads
+    // dates does for every one. Naming the file that it would read anyway lets it keep what it read.
+    ::setenv("TZ", ":/etc/localtime", 0);
     try {
         return run(Options::parse({argv + 1, argv + argc}));
     } catch (const UsageError& error) {
