@@ -2,9 +2,30 @@
 
 #include "platform/automation/type_info.h"
 
+#include <atomic>
+
 namespace qpx::inline automation {
 
-Object::~Object() = default;
+namespace {
+
+std::atomic<std::size_t> alive = 0;
+
+} // namespace
+
+Object::Object()
+{
+    alive.fetch_add(1, std::memory_order_relaxed);
+}
+
+Object::~Object()
+{
+    alive.fetch_sub(1, std::memory_order_relaxed);
+}
+
+std::size_t Object::instances()
+{
+    return alive.load(std::memory_order_relaxed);
+}
 
 Variant Object::invoke(std::string_view name, Access access, Arguments arguments)
 {

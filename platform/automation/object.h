@@ -60,8 +60,11 @@ public:
     /// Hold the result while running code that may release this object, such as an event's handlers.
     [[nodiscard]] ObjectPtr keepAlive() { return weak_from_this().lock(); }
 
+    /// How many objects are alive in the process, for a test that looks for objects that nobody lets go of.
+    static std::size_t instances();
+
 protected:
-    Object() = default;
+    Object();
 };
 
 /// The object behind a reference, or the object-not-set error.

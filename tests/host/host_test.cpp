@@ -37,6 +37,18 @@ TEST(Host, GivesThePageAWindowAndAUser)
     EXPECT_TRUE(std::filesystem::exists(profilePath("window.png")));
 }
 
+TEST(Host, ReadsAMillionValuesInOneScriptHoldingFewObjectsAndLittleHeap)
+{
+    writeProfileFile("settings.json",
+                     "{\"libraries\": [\"" + buildPath("tests/test-probe.so").string() + "\"]}");
+    EXPECT_TRUE(pagePasses("host/long_reading.js"));
+}
+
+TEST(Host, NeverLetsGoOfAnObjectThatThePageHoldsWhileItsEventsRun)
+{
+    EXPECT_TRUE(pagePasses("host/held_objects.js"));
+}
+
 TEST(Host, SharesItsWindowAmongEmbeddedControls)
 {
     EXPECT_TRUE(pagePasses("host/embedding.js"));

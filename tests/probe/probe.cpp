@@ -45,9 +45,10 @@ public:
     const TypeInfo& type() const override
     {
         static const auto info =
-            describe<Probe>("Test.Probe").method("Settle", [](Probe&) { settle(); }).method("HeapInUse", [](Probe&) {
-                return heapInUse();
-            });
+            describe<Probe>("Test.Probe")
+                .method("Settle", [](Probe&) { settle(); })
+                .method("HeapInUse", [](Probe&) { return heapInUse(); })
+                .method("LiveObjects", [](Probe&) { return static_cast<double>(Object::instances()); });
         return info;
     }
 
