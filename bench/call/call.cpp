@@ -1,6 +1,6 @@
-// What a user waits for when a page opens: a fresh host runs a page whose one call brings 100,000 rows of 13 columns
-// over loopback HTTP, against xmllint parsing the same reply text. The server holds the reply ready, so that sending it
-// costs almost nothing.
+// What a user waits for when a page opens, and what a page costs that reads what it brought: a fresh host runs a page
+// whose one call brings 100,000 rows of 13 columns over loopback HTTP, against xmllint parsing the same reply text.
+// The server holds the reply ready, so that sending it costs almost nothing.
 
 #include "bench/support/measure.h"
 #include "bench/support/patients.h"
@@ -15,6 +15,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <map>
+#include <optional>
 #include <stdexcept>
 
 using namespace qpx;
@@ -24,29 +26,77 @@ namespace {
 constexpr int times = 5;
 
 /// The reply of a search, as the server writes it.
-std::string reply()
+std::string reply(std::int32_t rows)
 {
     xmlclient::XMLDataClient reply;
     reply.ClassName = "Patients";
     reply.MethodName = "Search";
-    reply.ReturnValue = bench::patients();
+    reply.ReturnValue = bench::patients(rows);
     return reply.QPXXMLDOM()->xml();
 }
 
-constexpr auto page = R"(
+constexpr auto call = R"(
 const exec = new ActiveXObject("QPXXMLClient.QPXExecute");
 exec.Document = document;
 exec.XMLRequest = new ActiveXObject("Microsoft.XMLHTTP");
 const patients = exec.QPXEXEC("Patients", "Search");
-if (patients.RecordCount !== 100000 || patients.Fields("City").Value !== "Springfield")
+if (patients.RecordCount !== rows || patients.Fields("City").Value !== "Springfield")
     throw new Error("The call did not bring the patients");
+const names = [];
+for (let i = 0; i < patients.Fields.Count; ++i)
+    names.push(patients.Fields(i).Name);
+let read = 0;
+)";
+
+/// What the page does after its call, or instead of one.
+const std::map<std::string, std::string> readings = {
+    {"call", ""},
+    // As pages have always read their rows.
+    {"usual", R"(
+while (!patients.EOF) {
+    for (const name of names) {
+        if (patients.Fields(name).Value !== undefined)
+            ++read;
+    }
+    patients.MoveNext();
+}
+if (read !== rows * names.length)
+    throw new Error("The page did not read every value");
+)"},
+    {"once", R"(
+const fields = names.map(name => patients.Fields(name));
+while (!patients.EOF) {
+    for (const field of fields) {
+        if (field.Value !== undefined)
+            ++read;
+    }
+    patients.MoveNext();
+}
+if (read !== rows * names.length)
+    throw new Error("The page did not read every value");
+)"},
+};
+
+/// A walk over the reply's own tree, node by node.
+constexpr auto walk = R"(
+const reply = new ActiveXObject("MSXML2.DOMDocument");
+if (!reply.load(file))
+    throw new Error(reply.parseError.reason);
+const found = reply.selectNodes("//*[local-name() = 'row']");
+let read = 0;
+for (let i = 0; i < found.length; ++i) {
+    if (found.item(i).getAttribute("City") === "Springfield")
+        ++read;
+}
+if (read !== rows)
+    throw new Error("The page did not read every row");
 )";
 
 /// In a process of its own, so that the memory it takes counts for no side.
-void writeReply(const std::filesystem::path& file)
+void writeReply(const std::filesystem::path& file, std::int32_t rows)
 {
     bench::measure([&] {
-        system::replaceFile(file, reply());
+        system::replaceFile(file, reply(rows));
         return 0.0;
     });
 }
@@ -118,26 +168,71 @@ std::filesystem::path buildFolder()
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
 }
 
+/// A page and its server, for one size of reply.
+class Reply {
+public:
+    Reply(const std::filesystem::path& folder, std::int32_t rows)
+        : folder_(folder / std::to_string(rows)), file_(folder_ / "reply.xml"), rows_(rows)
+    {
+        std::filesystem::create_directories(folder_ / "profile");
+        writeReply(file_, rows);
+        server_.emplace(file_);
+    }
+
+    std::vector<std::string> host(const std::string& reading) const
+    {
+        const auto page = folder_ / (reading + ".js");
+        const std::string constants =
+            "const rows = " + std::to_string(rows_) + ";\nconst file = \"" + file_.string() + "\";\n";
+        system::replaceFile(page, constants + (reading == "walk" ? walk : call + readings.at(reading)));
+        return {(buildFolder() / "bin/qpx-host").string(),
+                "--headless",
+                "--profile",
+                (folder_ / "profile").string(),
+                "--connect-to",
+                server_->address(),
+                page.string()};
+    }
+
+    std::vector<std::string> xmllint() const { return {"xmllint", "--noout", file_.string()}; }
+
+private:
+    std::filesystem::path folder_;
+    std::filesystem::path file_;
+    std::int32_t rows_;
+    std::optional<Server> server_;
+};
+
 } // namespace
 
 int main()
 {
     const auto folder = std::filesystem::temp_directory_path() / ("call-bench-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder / "profile");
-    const auto replyFile = folder / "reply.xml";
-    writeReply(replyFile);
-    system::replaceFile(folder / "page.js", page);
+    {
+        const Reply few(folder, bench::patientCount / 10);
+        const Reply many(folder, bench::patientCount);
+        enum { XmlLint, FirstCall, Usual, Once, FewUsual, Walk, FewWalk };
+        const std::vector<bench::Cost> cost = bench::measurePrograms(
+            {many.xmllint(), many.host("call"), many.host("usual"), many.host("once"), few.host("usual"),
+             many.host("walk"), few.host("walk")},
+            times);
 
-    const Server server(replyFile);
-    const auto [ours, xmllint] = bench::measurePrograms({(buildFolder() / "bin/qpx-host").string(), "--headless",
-                                                         "--profile", (folder / "profile").string(), "--connect-to",
-                                                         server.address(), (folder / "page.js").string()},
-                                                        {"xmllint", "--noout", replyFile.string()}, times);
-    bench::reportRatio("A page's first call for 100,000 rows of 13 columns: time", ours.seconds, xmllint.seconds, "s",
-                       1.25);
-    bench::reportRatio("A page's first call for 100,000 rows of 13 columns: memory", ours.megabytes, xmllint.megabytes,
-                       "MB", 1.4);
-
+        const std::string rows = "100,000 rows of 13 columns";
+        bench::reportRatio("A page's first call for " + rows + ": time", cost[FirstCall].seconds,
+                           cost[XmlLint].seconds, "s", 1.25);
+        bench::reportRatio("A page's first call for " + rows + ": memory", cost[FirstCall].megabytes,
+                           cost[XmlLint].megabytes, "MB", 1.4);
+        bench::reportRatio("Reading every value, against 10,000 rows: time", cost[Usual].seconds,
+                           cost[FewUsual].seconds, "s", 11);
+        bench::reportRatio("Reading every value, against xmllint: memory", cost[Usual].megabytes,
+                           cost[XmlLint].megabytes, "MB", 1.4);
+        bench::reportRatio("Reading every value, against Fields taken once: time", cost[Usual].seconds,
+                           cost[Once].seconds, "s", 1.5);
+        bench::reportRatio("The call and reading every value, against xmllint: time", cost[Usual].seconds,
+                           cost[XmlLint].seconds, "s", 5);
+        bench::reportRatio("Walking 100,000 elements, against 10,000: time", cost[Walk].seconds, cost[FewWalk].seconds,
+                           "s", 11);
+    }
     std::filesystem::remove_all(folder);
     return bench::exitStatus();
 }

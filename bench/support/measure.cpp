@@ -104,16 +104,17 @@ Cost measure(const std::function<double()>& trial)
     return best;
 }
 
-std::pair<Cost, Cost> measurePrograms(const std::vector<std::string>& first, const std::vector<std::string>& second,
-                                      int times)
+std::vector<Cost> measurePrograms(const std::vector<std::vector<std::string>>& programs, int times)
 {
-    const auto lower = [](const Cost& one, const Cost& other) {
-        return Cost{std::min(one.seconds, other.seconds), std::min(one.megabytes, other.megabytes)};
-    };
-    std::pair<Cost, Cost> best{runOnce(first), runOnce(second)};
+    std::vector<Cost> best;
+    for (const auto& program : programs)
+        best.push_back(runOnce(program));
     for (int i = 1; i < times; ++i) {
-        best.first = lower(best.first, runOnce(first));
-        best.second = lower(best.second, runOnce(second));
+        for (std::size_t program = 0; program < programs.size(); ++program) {
+            const Cost cost = runOnce(programs[program]);
+            best[program] = {std::min(best[program].seconds, cost.seconds),
+                             std::min(best[program].megabytes, cost.megabytes)};
+        }
     }
     return best;
 }

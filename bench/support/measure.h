@@ -23,11 +23,10 @@ double secondsOf(const std::function<void()>& work);
 /// what it needs, including any forms::Application, and returns the seconds of the part that counts.
 Cost measure(const std::function<double()>& trial);
 
-/// Runs two programs by turns, `times` times each and each time in a fresh process, and gives for each the lowest wall
-/// time and the lowest memory of the whole process. Taking turns lets a change in the machine's load weigh on both
-/// alike. A program that fails is an error.
-std::pair<Cost, Cost> measurePrograms(const std::vector<std::string>& first, const std::vector<std::string>& second,
-                                      int times);
+/// Runs the programs by turns, `times` times each and each time in a fresh process, and gives for each the lowest wall
+/// time and the lowest memory of the whole process. Taking turns lets a change in the machine's load weigh on all of
+/// them alike. A program that fails is an error.
+std::vector<Cost> measurePrograms(const std::vector<std::vector<std::string>>& programs, int times);
 
 /// Prints one line: the ratio, its target, and the two figures behind it.
 void reportRatio(std::string_view what, double ours, double reference, std::string_view unit, double target);
