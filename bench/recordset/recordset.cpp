@@ -1,11 +1,11 @@
-// A large reply, from XML text to a recordset whose every cell has been read, against xmllint parsing the same text.
+// A large saved recordset, from its XML text to a recordset whose every cell has been read, against xmllint parsing the
+// same text.
 
 #include "platform/data/recordset.h"
 
 #include "bench/support/measure.h"
 #include "bench/support/patients.h"
 #include "platform/system/files.h"
-#include "platform/xml/document.h"
 
 #include <unistd.h>
 
@@ -27,11 +27,10 @@ void writePatients(const std::filesystem::path& file)
 double load(const std::filesystem::path& file)
 {
     return bench::secondsOf([&] {
-        data::Recordset rows;
-        rows.Open(*xml::Document::parse(system::readFile(file)));
-        for (; !rows.eof(); rows.MoveNext()) {
-            for (std::size_t column = 0; column < rows.columns().size(); ++column) {
-                if (rows.value(column).isNull())
+        const data::RecordsetPtr rows = data::Recordset::fromXml(system::readFile(file));
+        for (; !rows->eof(); rows->MoveNext()) {
+            for (std::size_t column = 0; column < rows->columns().size(); ++column) {
+                if (rows->value(column).isNull())
                     std::abort();
             }
         }
@@ -52,8 +51,8 @@ int main()
                 std::abort();
         });
     });
-    bench::reportRatio("100,000 rows of 13 columns: time", ours.seconds, xmllint.seconds, "s", 2.0);
-    bench::reportRatio("100,000 rows of 13 columns: memory", ours.megabytes, xmllint.megabytes, "MB", 1.6);
+    bench::reportRatio("100,000 rows of 13 columns: time", ours.seconds, xmllint.seconds, "s", 1.0);
+    bench::reportRatio("100,000 rows of 13 columns: memory", ours.megabytes, xmllint.megabytes, "MB", 1.0);
 
     std::filesystem::remove(file);
     return bench::exitStatus();

@@ -3,7 +3,6 @@
 #include "platform/forms/application.h"
 #include "platform/forms/user.h"
 #include "platform/forms/window.h"
-#include "platform/xml/document.h"
 #include "searchui/ctl_search.h"
 
 #include <random>
@@ -62,7 +61,7 @@ private:
     data::RecordsetPtr QPXEXEC(const std::string&, const std::string& method, Arguments) const
     {
         if (method == "SearchPatient")
-            return Recordset::fromXml(*xml::Document::parse(reply_)->documentElement());
+            return Recordset::fromXml(reply_);
         return Recordset::create(
             {{"GenderID", FieldType::SmallInt}, {"LocalName"}, {"StandardName"}, {"IsDefaultField"}},
             {{1, "Male", "M", 0}, {2, "Female", "F", 0}});

@@ -16,10 +16,11 @@ void work(data::Recordset& rows)
 {
     const std::string written = rows.toXml();
     mustSucceed([&] {
-        const auto copy = std::make_shared<data::Recordset>();
-        copy->Open(*xml::Document::parse(written));
+        const auto copy = data::Recordset::fromXml(written);
         if (copy->RecordCount() != rows.RecordCount())
             throw std::logic_error("A recordset lost rows on its way back.");
+        if (copy->toXml() != data::Recordset::fromXml(*xml::Document::parse(written)->documentElement())->toXml())
+            throw std::logic_error("Read as it loaded, a recordset's text gave other rows than its tree.");
     });
 
     for (const data::Column& column : rows.columns()) {

@@ -5,11 +5,23 @@
 #include "platform/data/internal/field_types.h"
 #include "platform/data/internal/sorting.h"
 #include "platform/data/internal/xml_form.h"
+#include "platform/data/recordset_stream.h"
 #include "platform/xml/document.h"
 
 #include <algorithm>
 
 namespace qpx::data {
+namespace {
+
+xml::ElementPtr rootOf(const xml::Document& document)
+{
+    xml::ElementPtr root = document.documentElement();
+    if (!root)
+        throw dataError(DataError::Failed, "the document is empty");
+    return root;
+}
+
+} // namespace
 
 Recordset::Recordset() : table_(std::make_unique<Table>()) {}
 
@@ -41,6 +53,21 @@ RecordsetPtr Recordset::fromXml(const xml::Element& root)
     return recordset;
 }
 
+RecordsetPtr Recordset::fromXml(std::string_view text)
+{
+    RecordsetStream streamed([](const xml::Element& root) {
+        const xml::NodePtr parent = root.parentNode();
+        return parent && parent->nodeType() == xml::NodeType::Document;
+    });
+    const auto document = xml::Document::create();
+    document->loadXML(text, &streamed);
+    const xml::ElementPtr root = rootOf(*document);
+    // The rows are read from the tree after all when the schema follows them.
+    if (auto recordset = streamed.recordsetOf(*root))
+        return recordset;
+    return fromXml(*root);
+}
+
 void Recordset::appendColumn(Column column)
 {
     if (open_)
@@ -66,10 +93,7 @@ void Recordset::Open(const xml::Document& document)
 {
     if (open_)
         throw dataError(DataError::AlreadyOpen);
-    const xml::ElementPtr root = document.documentElement();
-    if (!root)
-        throw dataError(DataError::Failed, "the document is empty");
-    open(readTable(*root));
+    open(readTable(*rootOf(document)));
 }
 
 void Recordset::open(Table table)

@@ -41,6 +41,10 @@ public:
     static RecordsetPtr create(std::vector<Column> columns, std::vector<std::vector<Variant>> rows = {});
     /// An open recordset from its XML form, whose root may stand anywhere in a document.
     static RecordsetPtr fromXml(const xml::Element& root);
+    /// An open recordset from the text of its XML form, such as a saved file holds: what Open gives for a document
+    /// loaded with the text, or the error that it raises. The rows are read as the text loads, and never stand as a
+    /// tree.
+    static RecordsetPtr fromXml(std::string_view text);
 
     const TypeInfo& type() const override;
 

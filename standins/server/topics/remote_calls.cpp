@@ -4,6 +4,7 @@
 #include "platform/security/encrypt.h"
 #include "standins/server/site.h"
 #include "xmlclient/envelope.h"
+#include "xmlclient/reply.h"
 #include "xmlclient/wire.h"
 
 namespace qpx::standins {
@@ -65,7 +66,7 @@ std::string answer(Site& site, const std::string& callText)
 {
     XMLDataClient message;
     try {
-        message.setQPXXMLDOM(xml::Document::parse(callText));
+        message.read(xmlclient::loadReply(callText));
         return message.ClassName == xmlclient::envelopeMarker ? answerEnvelope(site, message)
                                                               : answerPlain(site, message);
     } catch (...) {

@@ -207,29 +207,31 @@ TEST(RecordsetXml, ReadsTheSpellingsOfOtherWriters)
     EXPECT_ERROR(DataError::NotSupported, rows->AddNew());
 }
 
+/// Texts that are no recordset, or whose rows do not fit its schema.
+const std::string damagedTexts[] = {
+    "",
+    "<xml/>",
+    lettersSchema + "</xml>",
+    lettersSchema + "<rs:data><z:row c0='no key'/></rs:data></xml>",
+    lettersSchema + "<rs:data><rs:update><z:row ID='1'/></rs:update></rs:data></xml>",
+    text::replaceAll(changedLetters, "rs:updatable='true'", ""),
+    oneValue("dt:type='int' dt:maxLength='four'", "1"),
+    oneValue("dt:type='int'", ""),
+    oneValue("dt:type='int'", "1x"),
+    oneValue("dt:type='i2'", "32768"),
+    oneValue("dt:type='float'", "nan"),
+    oneValue("dt:type='currency'", "1E+20"),
+    oneValue("dt:type='boolean'", "yes"),
+    oneValue("dt:type='dateTime'", "2021-02-30T00:00:00"),
+    oneValue("dt:type='dateTime'", "2021-02-03T"),
+    oneValue("dt:type='uuid'", "0769B433-E7F3-4258-B8DC-F053A33370E4"),
+    oneValue("dt:type='bin.hex'", "abc"),
+    oneValue("dt:type='bin.hex'", "0g"),
+};
+
 TEST(RecordsetXml, ADamagedDocumentLeavesTheRecordsetClosed)
 {
-    const std::string cases[] = {
-        "",
-        "<xml/>",
-        lettersSchema + "</xml>",
-        lettersSchema + "<rs:data><z:row c0='no key'/></rs:data></xml>",
-        lettersSchema + "<rs:data><rs:update><z:row ID='1'/></rs:update></rs:data></xml>",
-        text::replaceAll(changedLetters, "rs:updatable='true'", ""),
-        oneValue("dt:type='int' dt:maxLength='four'", "1"),
-        oneValue("dt:type='int'", ""),
-        oneValue("dt:type='int'", "1x"),
-        oneValue("dt:type='i2'", "32768"),
-        oneValue("dt:type='float'", "nan"),
-        oneValue("dt:type='currency'", "1E+20"),
-        oneValue("dt:type='boolean'", "yes"),
-        oneValue("dt:type='dateTime'", "2021-02-30T00:00:00"),
-        oneValue("dt:type='dateTime'", "2021-02-03T"),
-        oneValue("dt:type='uuid'", "0769B433-E7F3-4258-B8DC-F053A33370E4"),
-        oneValue("dt:type='bin.hex'", "abc"),
-        oneValue("dt:type='bin.hex'", "0g"),
-    };
-    for (const std::string& text : cases) {
+    for (const std::string& text : damagedTexts) {
         SCOPED_TRACE(text::right(text, 220));
         Recordset rows;
         EXPECT_ERROR(DataError::Failed, rows.Open(*xml::Document::parse(text)));
@@ -243,7 +245,7 @@ std::string outcomeOf(const std::function<RecordsetPtr()>& read)
     try {
         return read()->toXml();
     } catch (const Error& error) {
-        return "error " + std::to_string(error.number()) + ": " + error.description();
+        return "error " + std::to_string(error.number()) + " from " + error.source() + ": " + error.description();
     }
 }
 
@@ -289,6 +291,34 @@ TEST(RecordsetXml, RowsReadAsTheDocumentLoadsGiveWhatTheWholeTreeGives)
                   whole);
         EXPECT_EQ(wasStreamed, streamed);
         EXPECT_EQ(document->selectElements("//rs:data[1]/*").empty(), streamed);
+    }
+}
+
+TEST(RecordsetXml, ATextGivesWhatADocumentLoadedWithItGives)
+{
+    const std::string rows = "<rs:data><z:row c0='a' ID='1'/></rs:data>";
+    const std::string schemaOnly = text::replaceAll(lettersSchema, opening, "");
+    std::vector<std::string> texts = {
+        plainLetters,
+        withCrLf(changedLetters),
+        "<?xml version='1.0' encoding='UTF-8'?>" + plainLetters,
+        lettersSchema +
+            "<rs:data><z:row c0='a' ID='1'><x/>text</z:row><!--c--><y ID='x'/>b<z:row ID='2'/></rs:data></xml>",
+        lettersSchema + rows + "<rs:data><z:row ID='2'/></rs:data></xml>",
+        opening + rows + schemaOnly + "</xml>",
+        opening + "<other>" + lettersSchema + rows + "</xml></other></xml>",
+        plainLetters.substr(0, plainLetters.size() / 2),
+        plainLetters + "<after/>",
+        "<!DOCTYPE xml>" + plainLetters,
+    };
+    texts.insert(texts.end(), std::begin(damagedTexts), std::end(damagedTexts));
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text::right(text, 200));
+        EXPECT_EQ(outcomeOf([&] { return Recordset::fromXml(text); }), outcomeOf([&] {
+                      auto opened = std::make_shared<Recordset>();
+                      opened->Open(*xml::Document::parse(text));
+                      return opened;
+                  }));
     }
 }
 
