@@ -18,20 +18,32 @@ constexpr int parserOptions = XML_PARSE_HUGE | XML_PARSE_NOENT | XML_PARSE_NONET
 
 using Parser = std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)>;
 
-/// The parser takes a copy of the text, so any prepared one is gone before the tree grows.
-Parser parserFor(std::string_view text)
-{
-    std::string buffer;
-    const std::string_view prepared = prepareForParser(text, buffer);
-    if (prepared.empty())
-        throw xmlError("There is no document element.");
-    if (prepared.size() > Document::maxTextBytes)
-        throw xmlError("The document is too large.");
-    Parser parser(xmlCreateMemoryParserCtxt(prepared.data(), static_cast<int>(prepared.size())), xmlFreeParserCtxt);
-    if (!parser)
-        throw Error(ErrorCode::OutOfMemory);
-    return parser;
-}
+/// Hands the text to the parser a piece at a time, as a file would be, so that the parser never holds a copy of it all.
+class TextSource {
+public:
+    /// The text must outlive the parser.
+    explicit TextSource(std::string_view text) : rest_(text) {}
+
+    Parser parser()
+    {
+        Parser parser(xmlCreateIOParserCtxt(nullptr, nullptr, read, nullptr, this, XML_CHAR_ENCODING_NONE),
+                      xmlFreeParserCtxt);
+        if (!parser)
+            throw Error(ErrorCode::OutOfMemory);
+        return parser;
+    }
+
+private:
+    static int read(void* context, char* buffer, int size)
+    {
+        std::string_view& rest = static_cast<TextSource*>(context)->rest_;
+        const std::size_t count = rest.copy(buffer, static_cast<std::size_t>(size));
+        rest.remove_prefix(count);
+        return static_cast<int>(count);
+    }
+
+    std::string_view rest_;
+};
 
 /// Goes past the handlers that turn a load's errors into a failed load.
 struct StreamFailure {
@@ -41,7 +53,14 @@ struct StreamFailure {
 /// Builds in the given document rather than in a new one, because its detached nodes still refer to it.
 void parseInto(xmlDoc* document, std::string_view text, ChildStream* stream)
 {
-    const Parser parser = parserFor(text);
+    std::string buffer;
+    const std::string_view prepared = prepareForParser(text, buffer);
+    if (prepared.empty())
+        throw xmlError("There is no document element.");
+    if (prepared.size() > Document::maxTextBytes)
+        throw xmlError("The document is too large.");
+    TextSource source(prepared);
+    const Parser parser = source.parser();
     xmlDictReference(document->dict);
     xmlDictFree(std::exchange(parser->dict, document->dict));
     xmlCtxtUseOptions(parser.get(), parserOptions);
