@@ -32,7 +32,6 @@ RecordsetPtr Recordset::create(std::vector<Column> columns, std::vector<std::vec
     Table table;
     for (Column& column : columns)
         table.columns.push_back(completed(std::move(column)));
-    table.rows.reserve(rows.size());
     for (std::vector<Variant>& values : rows) {
         if (values.size() != table.columns.size())
             throw dataError(DataError::BadArgument, "a row needs one value for each column");
@@ -270,7 +269,7 @@ void Recordset::Delete()
 
     if (row.status == RowStatus::New) {
         // The server never had it, so nothing stays pending.
-        table_->rows.erase(table_->rows.begin() + static_cast<std::ptrdiff_t>(deleted));
+        table_->rows.erase(deleted);
         for (std::size_t& shown : view_)
             shown -= shown > deleted;
     } else {
@@ -282,14 +281,19 @@ void Recordset::Delete()
 void Recordset::UpdateBatch()
 {
     requireUpdatable();
-    std::vector<Row> kept;
+    RowList kept;
     std::vector<std::size_t> newPlaces;
-    for (Row& row : table_->rows) {
+    RowList& rows = table_->rows;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
         newPlaces.push_back(kept.size());
-        if (row.status != RowStatus::Deleted)
-            kept.push_back({.values = std::move(row.values)});
+        if (rows[row].status == RowStatus::Deleted)
+            continue;
+        if (rows.isBlank(row))
+            kept.pushBlank(table_->columns.size());
+        else
+            kept.push_back({.values = std::move(rows.changeable(row).values)});
     }
-    table_->rows = std::move(kept);
+    rows = std::move(kept);
 
     if (filter_ == RowFilter::Pending)
         return arrange(sort_, filter_);
@@ -315,6 +319,7 @@ void Recordset::arrange(std::string sort, RowFilter filter)
     requireOpen();
     const RowStatus hidden = filter == RowFilter::Pending ? RowStatus::Unmodified : RowStatus::Deleted;
     std::vector<std::size_t> view;
+    view.reserve(table_->rows.size());
     for (std::size_t row = 0; row < table_->rows.size(); ++row) {
         if (table_->rows[row].status != hidden)
             view.push_back(row);
@@ -333,7 +338,7 @@ void Recordset::arrange(std::string sort, RowFilter filter)
     MoveFirst();
 }
 
-Row& Recordset::current() const
+const Row& Recordset::current() const
 {
     return table_->rows[view_[currentRow()]];
 }
@@ -343,7 +348,7 @@ Row& Recordset::editable()
     requireUpdatable();
     if (current().status == RowStatus::Deleted)
         throw dataError(DataError::NoCurrentRow);
-    return current();
+    return table_->rows.changeable(view_[currentRow()]);
 }
 
 void Recordset::requireOpen() const

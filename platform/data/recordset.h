@@ -116,7 +116,7 @@ private:
     friend std::shared_ptr<Object> fieldsOf(Recordset& rows);
 
     void open(Table table);
-    Row& current() const;
+    const Row& current() const;
     Row& editable();
     void requireOpen() const;
     void requireUpdatable() const;

@@ -3,9 +3,11 @@
 #include "platform/automation/classes.h"
 #include "platform/automation/describe.h"
 #include "platform/automation/text.h"
+#include "platform/data/errors.h"
 #include "platform/http/page.h"
 #include "tests/support/automation.h"
 #include "tests/support/fake_document.h"
+#include "tests/support/heap.h"
 #include "tests/support/loopback_server.h"
 #include "xmlclient/data_client.h"
 #include "xmlclient/execute.h"
@@ -119,6 +121,42 @@ TEST(StreamedReply, RecordsetsReadWhileTheReplyLoadsAreThoseThatTheWholeTreeGive
         EXPECT_EQ(reply.document->selectElements("//*[local-name() = 'data']/*").empty(), !rowsStayInTree);
         EXPECT_EQ(outcomeOf([&](XMLDataClient& client) { client.read(reply); }), whole);
     }
+}
+
+/// A reply whose recordset has a thousand integer columns and these rows.
+std::string wideReply(const std::string& rows)
+{
+    std::vector<data::Column> columns;
+    for (int column = 0; column < 1000; ++column)
+        columns.push_back({"c" + std::to_string(column), FieldType::Integer});
+    const std::string table =
+        text::replaceAll(data::Recordset::create(columns)->toXml(), "</rs:data>", rows + "</rs:data>");
+    return replyWith(valueOf("RETURNVALUE", "Recordset", table));
+}
+
+std::string repeated(std::string_view text, std::size_t times)
+{
+    std::string all;
+    for (std::size_t i = 0; i < times; ++i)
+        all += text;
+    return all;
+}
+
+TEST(StreamedReply, EmptyRowsOfAWideRecordsetBuildNoCellsAndCountAllTheSame)
+{
+    XMLDataClient client;
+    const std::size_t before = test::heapInUse();
+    client.read(loadReply(wideReply(repeated("<z:row/>", 2000))));
+    // Built, their cells would take 80 MB.
+    EXPECT_LT(static_cast<std::ptrdiff_t>(test::heapInUse()) - static_cast<std::ptrdiff_t>(before), 1'000'000);
+    EXPECT_EQ(objectAs<data::Recordset>(client.ReturnValue)->RecordCount(), 2000);
+
+    // Fifty thousand such rows are as many cells as a recordset may have. The row after them does not fit its type,
+    // but the reply is refused before it is read.
+    EXPECT_EQ(outcomeOf([&](XMLDataClient& client) {
+                  client.read(loadReply(wideReply(repeated("<z:row/>", 50'000) + "<z:row c0='x'/>")));
+              }),
+              textOf(data::dataError(data::DataError::Failed, "the recordset is too large")));
 }
 
 /// A request object of a page's own, which hands every call on to the platform's.

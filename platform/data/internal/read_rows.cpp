@@ -7,11 +7,10 @@
 namespace qpx::data {
 namespace {
 
-/// Every cell takes memory, even one that its row leaves out, so a small document could otherwise ask for any amount.
-constexpr std::size_t maxCells = 50'000'000;
-
-void assign(Row& row, std::size_t column, Variant value)
+void assign(Row& row, std::size_t columns, std::size_t column, Variant value)
 {
+    if (row.values.empty())
+        row.values.resize(columns);
     row.values[column] = std::move(value);
     if (!row.assigned.empty())
         row.assigned[column] = true;
@@ -19,20 +18,23 @@ void assign(Row& row, std::size_t column, Variant value)
 
 } // namespace
 
-RowReader::RowReader(Schema schema) : schema_(std::move(schema)), table_(schema_.table)
+RowReader::RowReader(Schema schema, std::size_t cellLimit)
+    : schema_(std::move(schema)), table_(schema_.table), cellLimit_(cellLimit)
 {
     for (std::size_t column = 0; column < table_.columns.size(); ++column) {
         parsers_.push_back(parserFor(table_.columns[column].type));
         columnsByName_.emplace(schema_.attributeNames[column], column);
+        if (!firstWithoutNull_ && !table_.columns[column].acceptsNull())
+            firstWithoutNull_ = column;
     }
 }
 
 void RowReader::read(const xml::Element& child)
 {
     if (isRow(child))
-        add(completeRow(child, RowStatus::Unmodified));
+        add([&] { return completeRow(child, RowStatus::Unmodified); });
     else if (isNamed(child, rowsetNamespace, "update"))
-        add(updatedRow(child));
+        add([&] { return updatedRow(child); });
     else if (isNamed(child, rowsetNamespace, "insert"))
         readPending(child, RowStatus::New);
     else if (isNamed(child, rowsetNamespace, "delete"))
@@ -42,7 +44,7 @@ void RowReader::read(const xml::Element& child)
 void RowReader::read(const xml::StartTag& child)
 {
     if (isRow(child))
-        add(completeRow(child, RowStatus::Unmodified));
+        add([&] { return completeRow(child, RowStatus::Unmodified); });
 }
 
 template <typename Tag>
@@ -51,28 +53,42 @@ bool RowReader::isRow(const Tag& element) const
     return element.baseName() == schema_.rowName && element.namespaceUri() != rowsetNamespace;
 }
 
-void RowReader::add(Row row)
+/// The cells are counted before they are built.
+template <typename Build>
+void RowReader::add(const Build& build)
 {
+    if ((table_.rows.size() + 1) * std::max<std::size_t>(table_.columns.size(), 1) > cellLimit_)
+        throw dataError(DataError::Failed, "the recordset is too large");
+    Row row = build();
     if (row.status != RowStatus::Unmodified && !table_.updatable)
         throw dataError(DataError::Failed, "a recordset that is not updatable has pending changes");
-    if (table_.rows.size() * table_.columns.size() > maxCells)
-        throw dataError(DataError::Failed, "the recordset is too large");
-    table_.rows.push_back(std::move(row));
+    if (row.status == RowStatus::Unmodified && row.values.empty())
+        table_.rows.pushBlank(table_.columns.size());
+    else
+        table_.rows.push_back(std::move(row));
 }
 
 void RowReader::readPending(const xml::Element& group, RowStatus status)
 {
     for (const auto& child : group.childElements()) {
         if (isRow(*child))
-            add(status == RowStatus::New ? insertedRow(*child) : completeRow(*child, status));
+            add([&] { return status == RowStatus::New ? insertedRow(*child) : completeRow(*child, status); });
     }
 }
 
+/// A row without any value stays without cells: it is blank, unless it is to be changed.
 template <typename Tag>
 Row RowReader::completeRow(const Tag& element, RowStatus status) const
 {
-    Row row{.values = std::vector<Variant>(table_.columns.size()), .status = status};
+    Row row{.status = status};
     readValues(element, row);
+    if (row.values.empty()) {
+        if (firstWithoutNull_)
+            throw dataError(DataError::Failed, "a row has no value for " + table_.columns[*firstWithoutNull_].name);
+        if (status == RowStatus::Unmodified)
+            return row;
+        row.values.assign(table_.columns.size(), Null());
+    }
     for (std::size_t column = 0; column < row.values.size(); ++column) {
         if (!row.values[column].isEmpty())
             continue;
@@ -94,6 +110,8 @@ Row RowReader::insertedRow(const xml::Element& element) const
 Row RowReader::updatedRow(const xml::Element& update) const
 {
     Row row = completeRow(*rowIn(*requiredChild(update, rowsetNamespace, "original")), RowStatus::Unmodified);
+    if (row.values.empty())
+        row.values.assign(table_.columns.size(), Null());
     row.beginChange();
     readValues(*rowIn(update), row);
     return row;
@@ -115,13 +133,13 @@ void RowReader::readValues(const Tag& element, Row& row) const
     element.forEachAttribute([&](const xml::AttributeView& each) {
         if (each.namespaceUri.empty()) {
             if (const auto column = columnNamed(each.baseName, expected)) {
-                assign(row, *column, parsed(each.value, *column));
+                assign(row, table_.columns.size(), *column, parsed(each.value, *column));
                 expected = *column + 1;
             }
         } else if (each.namespaceUri == rowsetNamespace && each.baseName == "forcenull") {
             for (const std::string& name : text::split(each.value, " ")) {
                 if (const auto column = columnNamed(name, 0))
-                    assign(row, *column, Null());
+                    assign(row, table_.columns.size(), *column, Null());
             }
         }
     });
@@ -148,9 +166,7 @@ Variant RowReader::parsed(std::string_view text, std::size_t column) const
 Table readTable(const xml::Element& root)
 {
     RowReader reader(readSchema(*requiredChild(root, schemaNamespace, "Schema")));
-    const auto children = requiredChild(root, rowsetNamespace, "data")->childElements();
-    reader.reserve(children.size());
-    for (const auto& child : children)
+    for (const auto& child : requiredChild(root, rowsetNamespace, "data")->childElements())
         reader.read(*child);
     return std::move(reader).finish();
 }

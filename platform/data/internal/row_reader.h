@@ -11,11 +11,14 @@ namespace qpx::data {
 /// Reads the children of a recordset's rows element into its table, one at a time and in their order.
 class RowReader {
 public:
-    explicit RowReader(Schema schema);
+    /// Nearly every cell takes memory, even one that its row leaves out, so a small document could otherwise ask for
+    /// any amount. A row of a table without columns counts as one.
+    static constexpr std::size_t maxCells = 50'000'000;
+
+    explicit RowReader(Schema schema, std::size_t cellLimit = maxCells);
     RowReader(const RowReader&) = delete;
     RowReader& operator=(const RowReader&) = delete;
 
-    void reserve(std::size_t children) { table_.rows.reserve(children); }
     /// A row, a group of pending changes, or something else, which is passed over.
     void read(const xml::Element& child);
     /// A row or something else, read by its start tag alone, which is all that such a child needs.
@@ -26,7 +29,8 @@ private:
     /// `Tag` is an element or a start tag.
     template <typename Tag>
     bool isRow(const Tag& element) const;
-    void add(Row row);
+    template <typename Build>
+    void add(const Build& build);
     void readPending(const xml::Element& group, RowStatus status);
     template <typename Tag>
     Row completeRow(const Tag& element, RowStatus status) const;
@@ -42,6 +46,9 @@ private:
     Table& table_;
     std::vector<ValueParser> parsers_;
     std::unordered_map<std::string_view, std::size_t> columnsByName_;
+    std::size_t cellLimit_;
+    /// The first column in which a row must have a value.
+    std::optional<std::size_t> firstWithoutNull_;
 };
 
 } // namespace qpx::data

@@ -126,7 +126,8 @@ private:
     void data()
     {
         text_ += "<rs:data>\r\n";
-        for (const Row& each : table_.rows) {
+        for (std::size_t index = 0; index < table_.rows.size(); ++index) {
+            const Row& each = table_.rows[index];
             if (each.status == RowStatus::Unmodified) {
                 row("\t", each.values);
             } else if (each.status == RowStatus::Modified) {
@@ -144,14 +145,17 @@ private:
 
     void group(std::string_view name, RowStatus status)
     {
-        if (std::ranges::count(table_.rows, status, &Row::status) == 0)
-            return;
-        text_.append("\t<").append(name).append(">\r\n");
-        for (const Row& each : table_.rows) {
-            if (each.status == status)
-                row("\t\t", each.values, each.assigned);
+        bool any = false;
+        for (std::size_t index = 0; index < table_.rows.size(); ++index) {
+            const Row& each = table_.rows[index];
+            if (each.status != status)
+                continue;
+            if (!std::exchange(any, true))
+                text_.append("\t<").append(name).append(">\r\n");
+            row("\t\t", each.values, each.assigned);
         }
-        text_.append("\t</").append(name).append(">\r\n");
+        if (any)
+            text_.append("\t</").append(name).append(">\r\n");
     }
 
     /// With `assigned`, only those columns; otherwise the complete row.

@@ -10,6 +10,11 @@
 
 namespace qpx::data {
 
+/// The start of a recordset's XML form, up to its schema.
+inline const std::string opening = "<xml xmlns:s='uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882' "
+                                   "xmlns:dt='uuid:C2F41010-65B3-11d1-A29F-00AA00C14882' "
+                                   "xmlns:rs='urn:schemas-microsoft-com:rowset' xmlns:z='#RowsetSchema'>";
+
 /// The values of one column from the first row to the last, as text: "a,b,Null".
 inline std::string listOf(const Recordset& rows, std::string_view column)
 {

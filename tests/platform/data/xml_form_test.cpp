@@ -11,10 +11,6 @@ namespace {
 using namespace std::string_literals;
 using testing::HasSubstr;
 
-const std::string opening = "<xml xmlns:s='uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882' "
-                            "xmlns:dt='uuid:C2F41010-65B3-11d1-A29F-00AA00C14882' "
-                            "xmlns:rs='urn:schemas-microsoft-com:rowset' xmlns:z='#RowsetSchema'>";
-
 /// As the server sends it: a key that the provider added, an alias, and a setting that we do not use.
 const std::string lettersSchema = opening + R"(
 <s:Schema id='RowsetSchema'>
