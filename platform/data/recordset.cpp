@@ -173,7 +173,7 @@ bool Recordset::bof() const
 bool Recordset::eof() const
 {
     requireOpen();
-    return !onGap_ && (position_ >= std::ssize(view_) || view_.empty());
+    return !onGap_ && (position_ >= static_cast<std::ptrdiff_t>(view_.size()) || view_.empty());
 }
 
 std::size_t Recordset::currentRow() const
@@ -255,7 +255,7 @@ void Recordset::setValue(std::size_t column, const Variant& value)
 void Recordset::AddNew()
 {
     requireUpdatable();
-    view_.push_back(table_->rows.size());
+    view_.append(table_->rows.size());
     table_->rows.push_back(Row::added(table_->columns.size()));
     MoveLast();
 }
@@ -264,15 +264,14 @@ void Recordset::Delete()
 {
     Row& row = editable();
     const std::size_t deleted = view_[position_];
-    view_.erase(view_.begin() + position_);
     onGap_ = true;
 
     if (row.status == RowStatus::New) {
         // The server never had it, so nothing stays pending.
         table_->rows.erase(deleted);
-        for (std::size_t& shown : view_)
-            shown -= shown > deleted;
+        view_.remove(position_);
     } else {
+        view_.hide(position_);
         row = {.values = std::move(row.status == RowStatus::Modified ? row.original : row.values),
                .status = RowStatus::Deleted};
     }
@@ -298,8 +297,7 @@ void Recordset::UpdateBatch()
     if (filter_ == RowFilter::Pending)
         return arrange(sort_, filter_);
     // Sorting again would put another row under the cursor.
-    for (std::size_t& shown : view_)
-        shown = newPlaces[shown];
+    view_.renumber([&](std::size_t place) { return newPlaces[place]; });
 }
 
 void Recordset::setSort(const std::string& sort)
@@ -318,21 +316,26 @@ void Recordset::arrange(std::string sort, RowFilter filter)
 {
     requireOpen();
     const RowStatus hidden = filter == RowFilter::Pending ? RowStatus::Unmodified : RowStatus::Deleted;
-    std::vector<std::size_t> view;
-    view.reserve(table_->rows.size());
-    for (std::size_t row = 0; row < table_->rows.size(); ++row) {
-        if (table_->rows[row].status != hidden)
-            view.push_back(row);
-    }
-
-    // Ties follow the direction of the last key. Each sort keeps ties, so the first key is applied last.
     const std::vector<SortKey> keys = parseSort(sort);
-    if (!keys.empty() && keys.back().descending)
-        std::ranges::reverse(view);
-    for (auto key = keys.rbegin(); key != keys.rend(); ++key)
-        sortRows(view, *table_, columnIndex(key->field), key->descending);
-
-    view_ = std::move(view);
+    const RowList& rows = table_->rows;
+    bool allShown = true;
+    for (std::size_t row = 0; row < rows.size() && allShown; ++row)
+        allShown = rows[row].status != hidden;
+    if (allShown && keys.empty()) {
+        view_ = RowOrder(rows.size());
+    } else {
+        std::vector<std::size_t> view;
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            if (rows[row].status != hidden)
+                view.push_back(row);
+        }
+        // Ties follow the direction of the last key. Each sort keeps ties, so the first key is applied last.
+        if (!keys.empty() && keys.back().descending)
+            std::ranges::reverse(view);
+        for (auto key = keys.rbegin(); key != keys.rend(); ++key)
+            sortRows(view, *table_, columnIndex(key->field), key->descending);
+        view_ = RowOrder(std::move(view));
+    }
     sort_ = std::move(sort);
     filter_ = filter;
     MoveFirst();

@@ -2,6 +2,7 @@
 
 #include "platform/automation/object.h"
 #include "platform/data/column.h"
+#include "platform/data/row_order.h"
 
 // A table in memory with a cursor. Edits stay pending, so that the server can apply them when the recordset gets back.
 //
@@ -128,8 +129,7 @@ private:
     std::size_t fieldCount_ = 0;
     std::string sort_;
     RowFilter filter_ = RowFilter::None;
-    /// The table's rows that are shown, in order.
-    std::vector<std::size_t> view_;
+    RowOrder view_;
     /// From -1, before the first row, to the number of rows.
     std::ptrdiff_t position_ = 0;
     /// The cursor's row was deleted, and `position_` is that of the next.

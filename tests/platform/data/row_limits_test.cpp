@@ -62,10 +62,20 @@ TEST(RecordsetLimits, ARowWithoutValuesTakesNoCellsYetReadsAndChangesAsNulls)
         EXPECT_TRUE(rows->originalValue(3).isNull());
         rows->MoveNext();
         rows->Delete();
+        for (const int added : {1, 2}) {
+            rows->AddNew();
+            rows->setValue(0, added);
+        }
+        rows->moveTo(2000);
+        rows->Delete();
+        EXPECT_EQ(rows->RecordCount(), 2001);
+        EXPECT_EQ(rows->cell(2000, 0), Variant(2));
+
         rows->UpdateBatch();
-        EXPECT_EQ(rows->RecordCount(), 2000);
+        EXPECT_EQ(rows->RecordCount(), 2001);
         EXPECT_EQ(listOf(*rows, "c3").substr(0, 22), "Null,Null,Null,Null,Nu");
         EXPECT_EQ(rows->cell(5, 3), Variant(4));
+        EXPECT_EQ(rows->cell(1999, 3), Variant(7));
         EXPECT_EQ(text::split(rows->toXml(), "<z:row/>").size() - 1, 1998u);
     }
 }
@@ -77,7 +87,8 @@ TEST(RecordsetLimits, ARowOfATableWithoutColumnsTakesLittleMoreThanItsPlace)
     for (const auto& [name, read] : readings) {
         SCOPED_TRACE(name);
         RecordsetPtr rows;
-        EXPECT_LT(bytesHeldAfter([&] { return read(text); }, rows), static_cast<std::ptrdiff_t>(20 * count));
+        // Its place in the table, and no more: the rows are shown in their own order, which needs no list.
+        EXPECT_LT(bytesHeldAfter([&] { return read(text); }, rows), static_cast<std::ptrdiff_t>(10 * count));
         EXPECT_EQ(rows->RecordCount(), static_cast<std::int32_t>(count));
         rows->moveTo(7);
         rows->Delete();
