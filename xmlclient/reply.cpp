@@ -18,8 +18,9 @@ bool isDocumentElement(const xml::Element& element)
     return parent && parent->nodeType() == xml::NodeType::Document;
 }
 
-/// Whether XMLDataClient reads the element as a value: it reads the top element's return value, and the children of
-/// its parameters.
+/// Whether XMLDataClient may read the element as a value: it reads the top element's return value, the children of its
+/// parameters, and the elements of the arrays among them, which stand as many levels below an array as it has
+/// dimensions. An element that may stand in an array is taken to be read, even if the array's bounds leave it out.
 bool isReadAsValue(const xml::Element& element)
 {
     const auto parent = parentOf(element);
@@ -28,7 +29,14 @@ bool isReadAsValue(const xml::Element& element)
     if (isDocumentElement(*parent))
         return element.baseName() == tag::returnValue;
     const auto grandparent = parentOf(*parent);
-    return parent->baseName() == tag::parameters && grandparent && isDocumentElement(*grandparent);
+    if (parent->baseName() == tag::parameters && grandparent && isDocumentElement(*grandparent))
+        return true;
+    auto above = parent;
+    for (int levels = 1; above && levels <= maxArrayRank; ++levels, above = parentOf(*above)) {
+        if (typeNameIn(*above) == arrayTypeName && isReadAsValue(*above))
+            return true;
+    }
+    return false;
 }
 
 } // namespace

@@ -16,11 +16,11 @@ namespace {
 
 constexpr std::string_view typeAttribute = "PARAMETERTYPE";
 constexpr std::string_view rankAttribute = "DIMENSION";
-constexpr std::string_view arrayType = "Array()";
 
 constexpr struct {
     std::string_view lower, upper;
 } boundAttributes[] = {{"DIM1LB", "DIM1UB"}, {"DIM2LB", "DIM2UB"}, {"DIM3LB", "DIM3UB"}};
+static_assert(std::size(boundAttributes) == maxArrayRank);
 
 bool isSupportedRank(std::int64_t rank)
 {
@@ -176,7 +176,7 @@ std::int32_t numberIn(const xml::Element& element, std::string_view attribute)
 
 void writeValue(xml::Element& element, const Variant& value, const std::string& name)
 {
-    const std::string typeName = value.isArray() ? std::string(arrayType) : value.typeName();
+    const std::string typeName = value.isArray() ? std::string(arrayTypeName) : value.typeName();
     element.setAttribute(typeAttribute, typeName);
     if (typeName == "Recordset")
         writeDocument(element, objectAs<data::Recordset>(value)->toXml(), name);
@@ -216,7 +216,7 @@ Variant ValueReader::read(const xml::Element& element)
         return readRecordset(element);
     if (typeName == "DOMDocument")
         return readDocument(element);
-    if (typeName == arrayType)
+    if (typeName == arrayTypeName)
         return readArray(element);
     return readScalar(element, subtypeNamed(typeName).value_or(Variant::Type::Empty));
 }

@@ -16,6 +16,10 @@ void writeValue(xml::Element& element, const Variant& value, const std::string& 
 /// Sets the element's text, refusing one that XML cannot hold as writeValue does.
 void writeText(xml::Element& element, std::string_view text, const std::string& name);
 
+/// The type name of an array, whose elements stand as many levels down as it has dimensions, at most this many.
+constexpr std::string_view arrayTypeName = "Array()";
+constexpr int maxArrayRank = 3;
+
 /// The element's PARAMETERTYPE, or "".
 std::string typeNameIn(const xml::Element& element);
 

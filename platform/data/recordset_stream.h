@@ -18,7 +18,7 @@ class RowReader;
 class RecordsetStream : public xml::ChildStream {
 public:
     /// `wanted` is asked about the root of each recordset as its rows begin, and should answer yes only for those
-    /// that will be read through recordsetOf.
+    /// that may be read through recordsetOf, since the document keeps none of the rows of those that it takes.
     explicit RecordsetStream(std::function<bool(const xml::Element& root)> wanted);
     ~RecordsetStream() override;
 

@@ -68,6 +68,26 @@ const struct {
     {replyWith(valueOf("RETURNVALUE", "DOMDocument", visits)), true},
     {replyWith(
          valueOf("RETURNVALUE", "Array()' DIMENSION='1' DIM1LB='0' DIM1UB='0", valueOf("ARDATA", "Recordset", visits))),
+     false},
+    {replyWith("<PARAMETERS>" +
+               valueOf("PARAMETER", "Array()' DIMENSION='2' DIM1LB='0' DIM1UB='1' DIM2LB='0' DIM2UB='0",
+                       "<ARDATA>" + valueOf("ARDATA", "Recordset", visits) +
+                           valueOf("ARDATA", "Recordset", changedVisits) + "</ARDATA>") +
+               "</PARAMETERS>"),
+     false},
+    {replyWith(valueOf("RETURNVALUE", "Array()' DIMENSION='1' DIM1LB='0' DIM1UB='0",
+                       valueOf("ARDATA", "Array()' DIMENSION='1' DIM1LB='1' DIM1UB='1",
+                               valueOf("ARDATA", "Recordset", changedVisits)))),
+     false},
+    {replyWith(valueOf("RETURNVALUE", "Array()' DIMENSION='1' DIM1LB='0' DIM1UB='0",
+                       valueOf("ARDATA", "String", "a") + valueOf("ARDATA", "Recordset", visits))),
+     false},
+    {replyWith(valueOf("RETURNVALUE", "Array()' DIMENSION='2' DIM1LB='0' DIM1UB='0' DIM2LB='0' DIM2UB='0",
+                       valueOf("ARDATA", "Recordset", visits))),
+     false},
+    {replyWith(valueOf("RETURNVALUE", "Array()' DIMENSION='1' DIM1LB='0' DIM1UB='0",
+                       "<ARDATA><ARDATA><ARDATA><ARDATA PARAMETERTYPE='Recordset'>" + visits +
+                           "</ARDATA></ARDATA></ARDATA></ARDATA>")),
      true},
     {replyWith("<PARAMETERS>" + valueOf("PARAMETER", "String", visits) + "</PARAMETERS>"), true},
     {replyWith("<OTHER>" + valueOf("RETURNVALUE", "Recordset", visits) + "</OTHER>"), true},
