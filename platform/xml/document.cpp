@@ -22,7 +22,7 @@ using Parser = std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)>;
 class TextSource {
 public:
     /// The text must outlive the parser.
-    explicit TextSource(std::string_view text) : rest_(text) {}
+    explicit TextSource(PreparedText& text) : text_(text) {}
 
     Parser parser()
     {
@@ -36,13 +36,15 @@ public:
 private:
     static int read(void* context, char* buffer, int size)
     {
-        std::string_view& rest = static_cast<TextSource*>(context)->rest_;
-        const std::size_t count = rest.copy(buffer, static_cast<std::size_t>(size));
-        rest.remove_prefix(count);
-        return static_cast<int>(count);
+        try {
+            return static_cast<int>(
+                static_cast<TextSource*>(context)->text_.read(buffer, static_cast<std::size_t>(size)));
+        } catch (...) {
+            return -1; // The parser fails the load, as for a file that cannot be read.
+        }
     }
 
-    std::string_view rest_;
+    PreparedText& text_;
 };
 
 /// Goes past the handlers that turn a load's errors into a failed load.
@@ -53,9 +55,8 @@ struct StreamFailure {
 /// Builds in the given document rather than in a new one, because its detached nodes still refer to it.
 void parseInto(xmlDoc* document, std::string_view text, ChildStream* stream)
 {
-    std::string buffer;
-    const std::string_view prepared = prepareForParser(text, buffer);
-    if (prepared.empty())
+    PreparedText prepared(text);
+    if (prepared.size() == 0)
         throw xmlError("There is no document element.");
     if (prepared.size() > Document::maxTextBytes)
         throw xmlError("The document is too large.");

@@ -20,23 +20,47 @@ constexpr auto needsALook = [] {
     return table;
 }();
 
-/// Most documents need no change at all, so the text is copied only from the first change on.
+} // namespace
+
+/// Goes through the text a construct at a time: a tag, an instruction, a comment or a run of characters. Only the
+/// changes are kept, and only until they are read.
 class Preparation {
 public:
-    explicit Preparation(std::string_view text) : text_(text), rest_(text), kept_(text.data()) {}
+    enum class Output { Counted, Kept };
 
-    std::string_view run(std::string& buffer) &&
+    Preparation(std::string_view text, Output output) : rest_(text), kept_(text.data()), output_(output) {}
+
+    /// Prepares the next construct. False at the end of the text.
+    bool step()
     {
-        while (!rest_.empty()) {
-            if (rest_.front() == '<')
-                markup();
-            else
-                characters();
+        if (rest_.empty())
+            return false;
+        if (rest_.front() == '<')
+            markup();
+        else
+            characters();
+        return true;
+    }
+
+    bool changed() const { return changed_; }
+    /// The change in length that the text has undergone so far.
+    std::ptrdiff_t growth() const { return growth_; }
+
+    /// Copies as much as `size` of the text into `buffer`, from where the last copy stopped, and gives the number of
+    /// bytes copied: none once it has copied all that the steps so far have prepared.
+    std::size_t copy(char* buffer, std::size_t size)
+    {
+        if (read_ < prepared_.size()) {
+            const std::size_t count = prepared_.copy(buffer, size, read_);
+            read_ += count;
+            return count;
         }
-        if (!changed_)
-            return text_;
-        buffer = std::move(prepared_);
-        return buffer.append(kept_, text_.data() + text_.size());
+        prepared_.clear();
+        read_ = 0;
+        const std::size_t count = std::min<std::size_t>(size, rest_.data() - kept_);
+        std::copy_n(kept_, count, buffer);
+        kept_ += count;
+        return count;
     }
 
 private:
@@ -154,11 +178,10 @@ private:
     /// Puts `replacement` where `part` of the text stood.
     void replace(std::string_view part, std::string_view replacement)
     {
-        if (!changed_)
-            prepared_.reserve(text_.size() + text_.size() / 16);
         changed_ = true;
-        prepared_.append(kept_, part.data());
-        prepared_ += replacement;
+        growth_ += static_cast<std::ptrdiff_t>(replacement.size()) - static_cast<std::ptrdiff_t>(part.size());
+        if (output_ == Output::Kept)
+            prepared_.append(kept_, part.data()).append(replacement);
         kept_ = part.data() + part.size();
     }
 
@@ -179,21 +202,47 @@ private:
 
     static Error endsTooSoon() { return xmlError("The text ends inside a tag."); }
 
-    const std::string_view text_;
     std::string_view rest_;
-    /// The changed text, up to where the text is kept as it stands.
+    /// The prepared text that has yet to be read, from `read_` on, up to where the text stands unchanged.
     std::string prepared_;
+    std::size_t read_ = 0;
+    /// Where the text that has not been read stands unchanged, up to the construct that is prepared next.
     const char* kept_;
+    const Output output_;
     bool changed_ = false;
+    std::ptrdiff_t growth_ = 0;
     int depth_ = 0;
     bool afterStartTag_ = false;
 };
 
-} // namespace
-
-std::string_view prepareForParser(std::string_view text, std::string& buffer)
+PreparedText::PreparedText(std::string_view text) : rest_(text)
 {
-    return Preparation(text).run(buffer);
+    // Counted in full first, so that every refusal comes before the parser sees a byte.
+    Preparation counting(text, Preparation::Output::Counted);
+    while (counting.step()) {
+    }
+    size_ = text.size() + counting.growth();
+    if (counting.changed())
+        preparation_ = std::make_unique<Preparation>(text, Preparation::Output::Kept);
+}
+
+PreparedText::~PreparedText() = default;
+
+std::size_t PreparedText::read(char* buffer, std::size_t size)
+{
+    if (!preparation_) {
+        const std::size_t count = rest_.copy(buffer, size);
+        rest_.remove_prefix(count);
+        return count;
+    }
+    std::size_t count = 0;
+    while (count < size) {
+        const std::size_t copied = preparation_->copy(buffer + count, size - count);
+        count += copied;
+        if (copied == 0 && !preparation_->step())
+            break;
+    }
+    return count;
 }
 
 } // namespace qpx::xml

@@ -1,6 +1,7 @@
 #include "platform/xml/document.h"
 
 #include "tests/support/automation.h"
+#include "tests/support/heap.h"
 
 namespace qpx::xml {
 namespace {
@@ -97,6 +98,31 @@ TEST(XmlStreaming, ALoadThatFailsLeavesNothingWhateverTheStreamHasTaken)
     EXPECT_EQ(document->firstChild(), nullptr);
     EXPECT_TRUE(document->loadBytes("<r/>", &stream));
     EXPECT_EQ(document->xml(), "<r/>");
+}
+
+TEST(XmlStreaming, ALoadHoldsNoCopyOfItsTextNorOfItsRewriting)
+{
+    // Indented, as servers write, and with line breaks in values, so that the parser is given another text.
+    std::string text = "<r xmlns:x='urn:x'><x:list>";
+    for (int row = 0; row < 500'000; ++row)
+        text += "\r\n\t<tag v='a\r\nb'/>";
+    text += "\r\n</x:list></r>";
+
+    struct Measuring : Recorder {
+        void takeStartTag(const StartTag&) override
+        {
+            if (++count == 400'000)
+                heapLate = test::heapInUse();
+        }
+        std::size_t count = 0;
+        std::size_t heapLate = 0;
+    } stream;
+    const auto document = Document::create();
+    const std::size_t before = test::heapInUse();
+    ASSERT_TRUE(document->loadXML(text, &stream)) << document->parseError();
+    EXPECT_EQ(stream.count, 500'000u);
+    EXPECT_LT(static_cast<std::ptrdiff_t>(stream.heapLate) - static_cast<std::ptrdiff_t>(before),
+              static_cast<std::ptrdiff_t>(text.size() / 10));
 }
 
 } // namespace
