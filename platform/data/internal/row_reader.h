@@ -12,8 +12,9 @@ namespace qpx::data {
 class RowReader {
 public:
     /// Nearly every cell takes memory, even one that its row leaves out, so a small document could otherwise ask for
-    /// any amount. A row of a table without columns counts as one.
-    static constexpr std::size_t maxCells = 50'000'000;
+    /// any amount. A row of a table without columns counts as one. At 40 bytes a cell, a recordset at the limit takes
+    /// 400 MB, so that it and the largest reply that may bring it stay within twice the reply's limit.
+    static constexpr std::size_t maxCells = 10'000'000;
 
     explicit RowReader(Schema schema, std::size_t cellLimit = maxCells);
     RowReader(const RowReader&) = delete;

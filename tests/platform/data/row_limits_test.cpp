@@ -119,9 +119,9 @@ TEST(RecordsetLimits, ARowOfATableWithoutColumnsCountsAsACell)
 
 TEST(RecordsetLimits, TooManyCellsAreRefusedBeforeTheyAreBuilt)
 {
-    // A thousand columns of fifty thousand rows are as many cells as a recordset may have. The row after them does not
-    // fit its type, but it must not even be read.
-    const std::string text = tableText(1000, repeated("<z:row/>", 50'000) + "<z:row c0='x'/>");
+    // A thousand columns of ten thousand rows are as many cells as a recordset may have, 400 MB of them had the rows
+    // had values. The row after them does not fit its type, but it must not even be read.
+    const std::string text = tableText(1000, repeated("<z:row/>", 10'000) + "<z:row c0='x'/>");
     for (const auto& [name, read] : readings) {
         SCOPED_TRACE(name);
         try {
