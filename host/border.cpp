@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 
 QT_BEGIN_NAMESPACE
 
@@ -110,7 +111,7 @@ ReturnedValue get(const QV4::Managed* self, PropertyKey id, const Value* receive
     Handle* const handle = static_cast<const Kind*>(self)->d()->handle;
     // The language looks for some symbols by itself, and a promise for `then`.
     const QString name = id.isSymbol() || !handle ? QString() : id.toQString();
-    if (name.isEmpty() || name == u"then") {
+    if (id.isSymbol() || !handle || name == u"then") {
         if (hasProperty)
             *hasProperty = false;
         return Encode::undefined();
@@ -123,7 +124,8 @@ ReturnedValue get(const QV4::Managed* self, PropertyKey id, const Value* receive
     if (hasProperty)
         *hasProperty = true;
 
-    if (handle->indexable() && isDigits(name))
+    // Only an object that is called to be read is a function, and takes its indexes as names too: `fields[2]`.
+    if (std::is_same_v<Kind, QV4::HostFunction> && isDigits(name))
         return read(*handle, name, Object::defaultMember, name.toDouble());
     if (!handle->object() || !id.isString())
         return read(*handle, name, memberName(id), std::nullopt);
@@ -134,8 +136,8 @@ ReturnedValue get(const QV4::Managed* self, PropertyKey id, const Value* receive
 
     ExecutionEngine& engine = handle->script().engine();
     Scope scope(&engine);
-    QV4::ScopedString key(scope, id.isArrayIndex() ? engine.newString(name) : id.asStringOrSymbol());
-    return engine.memoryManager->allocate<QV4::HostMethod>(static_cast<const Kind*>(self)->d(), key->d())
+    const QV4::ScopedString spelling(scope, id.asStringOrSymbol());
+    return engine.memoryManager->allocate<QV4::HostMethod>(static_cast<const Kind*>(self)->d(), spelling->d())
         ->asReturnedValue();
 }
 
