@@ -129,10 +129,11 @@ ReturnedValue get(const QV4::Managed* self, PropertyKey id, const Value* receive
         return read(*handle, name, Object::defaultMember, name.toDouble());
     if (!handle->object() || !id.isString())
         return read(*handle, name, memberName(id), std::nullopt);
-    const auto& [member, needsCall] =
+    // A copy, since the page's handlers may meet further spellings while the member runs.
+    const MemberSpellings::Member found =
         handle->script().memberSpellings().find(*handle, handle->object()->type(), id.asStringOrSymbol());
-    if (!needsCall)
-        return read(*handle, name, member, std::nullopt);
+    if (!found.needsCall)
+        return read(*handle, name, found.name, std::nullopt);
 
     ExecutionEngine& engine = handle->script().engine();
     Scope scope(&engine);
