@@ -145,7 +145,7 @@ QV4::ReturnedValue Script::wrap(const ObjectPtr& object)
         kind = kind->changeVTable(QV4::HostObject::staticVTable())->changePrototype(prototype->d());
         value = v4.memoryManager->allocObject<QV4::HostObject>(kind->d(), handle.get());
     }
-    handle.release();
+    static_cast<void>(handle.release()); // The value owns its handle now, until collected() takes it back.
     values_[object.get()] = value->d();
     return value->asReturnedValue();
 }
