@@ -284,70 +284,51 @@ namespace QV4 {
 
 using qpx::host::Handle;
 
-void Heap::HostObject::destroy()
+template <typename Base>
+void Heap::HostValue<Base>::destroy()
 {
     if (handle)
         handle->script().collected(handle, this);
-    Object::destroy();
+    Base::destroy();
 }
 
-void Heap::HostFunction::destroy()
+template <typename Self, typename Base>
+ReturnedValue HostMembers<Self, Base>::virtualGet(const Managed* self, PropertyKey id, const Value* receiver,
+                                                  bool* hasProperty)
 {
-    if (handle)
-        handle->script().collected(handle, this);
-    FunctionObject::destroy();
+    return qpx::host::get<Self>(self, id, receiver, hasProperty);
 }
 
-ReturnedValue HostObject::virtualGet(const Managed* self, PropertyKey id, const Value* receiver, bool* hasProperty)
+template <typename Self, typename Base>
+bool HostMembers<Self, Base>::virtualPut(Managed* self, PropertyKey id, const Value& value, Value* receiver)
 {
-    return qpx::host::get<HostObject>(self, id, receiver, hasProperty);
+    return qpx::host::put<Self>(self, id, value, receiver);
 }
 
-bool HostObject::virtualPut(Managed* self, PropertyKey id, const Value& value, Value* receiver)
+template <typename Self, typename Base>
+bool HostMembers<Self, Base>::virtualHasProperty(const Managed* self, PropertyKey id)
 {
-    return qpx::host::put<HostObject>(self, id, value, receiver);
+    return qpx::host::has<Self>(self, id);
 }
 
-bool HostObject::virtualHasProperty(const Managed* self, PropertyKey id)
-{
-    return qpx::host::has<HostObject>(self, id);
-}
-
-ReturnedValue HostObject::virtualResolveLookupGetter(const Object* self, ExecutionEngine* engine, Lookup* lookup)
+template <typename Self, typename Base>
+ReturnedValue HostMembers<Self, Base>::virtualResolveLookupGetter(const Object* self, ExecutionEngine* engine,
+                                                                  Lookup* lookup)
 {
     return qpx::host::resolveGetter(self, engine, lookup);
 }
 
-bool HostObject::virtualResolveLookupSetter(Object* self, ExecutionEngine* engine, Lookup* lookup, const Value& value)
+template <typename Self, typename Base>
+bool HostMembers<Self, Base>::virtualResolveLookupSetter(Object* self, ExecutionEngine* engine, Lookup* lookup,
+                                                         const Value& value)
 {
     return qpx::host::resolveSetter(self, engine, lookup, value);
 }
 
-ReturnedValue HostFunction::virtualGet(const Managed* self, PropertyKey id, const Value* receiver, bool* hasProperty)
-{
-    return qpx::host::get<HostFunction>(self, id, receiver, hasProperty);
-}
-
-bool HostFunction::virtualPut(Managed* self, PropertyKey id, const Value& value, Value* receiver)
-{
-    return qpx::host::put<HostFunction>(self, id, value, receiver);
-}
-
-bool HostFunction::virtualHasProperty(const Managed* self, PropertyKey id)
-{
-    return qpx::host::has<HostFunction>(self, id);
-}
-
-ReturnedValue HostFunction::virtualResolveLookupGetter(const Object* self, ExecutionEngine* engine, Lookup* lookup)
-{
-    return qpx::host::resolveGetter(self, engine, lookup);
-}
-
-bool HostFunction::virtualResolveLookupSetter(Object* self, ExecutionEngine* engine, Lookup* lookup,
-                                              const Value& value)
-{
-    return qpx::host::resolveSetter(self, engine, lookup, value);
-}
+template struct Heap::HostValue<Heap::Object>;
+template struct Heap::HostValue<Heap::FunctionObject>;
+template struct HostMembers<HostObject, Object>;
+template struct HostMembers<HostFunction, FunctionObject>;
 
 ReturnedValue HostFunction::virtualCall(const FunctionObject* self, const Value*, const Value* argv, int argc)
 {

@@ -25,11 +25,12 @@ namespace QV4 {
 
 namespace Heap {
 
-/// An object, as the page holds it.
-struct HostObject : Object {
+/// What the engine keeps of one of our objects.
+template <typename Base>
+struct HostValue : Base {
     void init(qpx::host::Handle* handle)
     {
-        Object::init();
+        Base::init();
         this->handle = handle;
     }
     void destroy();
@@ -38,17 +39,10 @@ struct HostObject : Object {
     qpx::host::Handle* handle;
 };
 
+/// An object, as the page holds it.
+struct HostObject : HostValue<Object> {};
 /// An object that the page calls to read it, as `rs.Fields("SSN")`.
-struct HostFunction : FunctionObject {
-    void init(qpx::host::Handle* handle)
-    {
-        FunctionObject::init();
-        this->handle = handle;
-    }
-    void destroy();
-
-    qpx::host::Handle* handle;
-};
+struct HostFunction : HostValue<FunctionObject> {};
 
 #define HostMethodMembers(class, Member)                                                                              \
     Member(class, Pointer, Object*, owner)                                                                           \
@@ -69,10 +63,9 @@ DECLARE_HEAP_OBJECT(HostMethod, FunctionObject)
 
 } // namespace Heap
 
-struct HostObject : Object {
-    V4_OBJECT2(HostObject, Object)
-    V4_NEEDS_DESTROY
-
+/// How both kinds take a page's reads and writes. border.cpp defines it for each.
+template <typename Self, typename Base>
+struct HostMembers : Base {
     static ReturnedValue virtualGet(const Managed* self, PropertyKey id, const Value* receiver, bool* hasProperty);
     static bool virtualPut(Managed* self, PropertyKey id, const Value& value, Value* receiver);
     static bool virtualHasProperty(const Managed* self, PropertyKey id);
@@ -80,15 +73,15 @@ struct HostObject : Object {
     static bool virtualResolveLookupSetter(Object* self, ExecutionEngine* engine, Lookup* lookup, const Value& value);
 };
 
-struct HostFunction : FunctionObject {
+struct HostObject : HostMembers<HostObject, Object> {
+    V4_OBJECT2(HostObject, Object)
+    V4_NEEDS_DESTROY
+};
+
+struct HostFunction : HostMembers<HostFunction, FunctionObject> {
     V4_OBJECT2(HostFunction, FunctionObject)
     V4_NEEDS_DESTROY
 
-    static ReturnedValue virtualGet(const Managed* self, PropertyKey id, const Value* receiver, bool* hasProperty);
-    static bool virtualPut(Managed* self, PropertyKey id, const Value& value, Value* receiver);
-    static bool virtualHasProperty(const Managed* self, PropertyKey id);
-    static ReturnedValue virtualResolveLookupGetter(const Object* self, ExecutionEngine* engine, Lookup* lookup);
-    static bool virtualResolveLookupSetter(Object* self, ExecutionEngine* engine, Lookup* lookup, const Value& value);
     static ReturnedValue virtualCall(const FunctionObject* self, const Value* thisObject, const Value* argv, int argc);
 };
 
