@@ -123,6 +123,7 @@ public:
         bool needsCall;
     };
 
+    /// What it gives holds until the next call, which may forget it.
     const Member& find(const Handle& handle, const TypeInfo& type, QV4::Heap::StringOrSymbol* spelling);
 
 private:
